@@ -1,0 +1,57 @@
+#include "platform/key_value_store.h"
+
+std::optional<KeyValueStore::Value> KeyValueStore::Get(const std::string& key) const {
+  if (auto it = pending_.changes.find(key); it != pending_.changes.end()) return it->second;
+  if (pending_.deleteAll) return std::nullopt;
+  return ReadStored(key);
+}
+
+int64_t KeyValueStore::GetInt(const std::string& key, int64_t fallback) const {
+  auto value = Get(key);
+  if (value && std::holds_alternative<int64_t>(*value)) return std::get<int64_t>(*value);
+  return fallback;
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) const {
+  auto value = Get(key);
+  if (value && std::holds_alternative<std::string>(*value)) return std::get<std::string>(*value);
+  return fallback;
+}
+
+bool KeyValueStore::HasKey(const std::string& key) const { return Get(key).has_value(); }
+
+void KeyValueStore::SetInt(const std::string& key, int64_t value) { pending_.changes[key] = value; }
+
+void KeyValueStore::SetString(const std::string& key, const std::string& value) {
+  pending_.changes[key] = value;
+}
+
+void KeyValueStore::DeleteKey(const std::string& key) { pending_.changes[key] = std::nullopt; }
+
+void KeyValueStore::DeleteAll() {
+  pending_.changes.clear();
+  pending_.deleteAll = true;
+}
+
+bool KeyValueStore::Flush() {
+  if (!pending_.deleteAll && pending_.changes.empty()) return true;
+  if (!WriteStored(pending_)) return false;
+  pending_ = Batch{};
+  return true;
+}
+
+std::optional<KeyValueStore::Value> MemoryKeyValueStore::ReadStored(const std::string& key) const {
+  if (auto it = disk_->find(key); it != disk_->end()) return it->second;
+  return std::nullopt;
+}
+
+bool MemoryKeyValueStore::WriteStored(const Batch& batch) {
+  if (batch.deleteAll) disk_->clear();
+  for (const auto& [key, change] : batch.changes) {
+    if (change)
+      (*disk_)[key] = *change;
+    else
+      disk_->erase(key);
+  }
+  return true;
+}

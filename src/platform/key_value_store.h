@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+// Typed persistent entries. Writes are buffered until Flush, as on phones:
+// what was not flushed is gone when the process dies.
+class KeyValueStore {
+ public:
+  using Value = std::variant<int64_t, std::string>;
+
+  virtual ~KeyValueStore() = default;
+
+  // The integer entry, or `fallback` when missing or stored as text.
+  int64_t GetInt(const std::string& key, int64_t fallback = 0) const;
+  // The text entry, or `fallback` when missing or stored as an integer.
+  std::string GetString(const std::string& key, const std::string& fallback = "") const;
+  bool HasKey(const std::string& key) const;
+  // The raw entry, whatever its type; empty when missing.
+  std::optional<Value> Get(const std::string& key) const;
+
+  void SetInt(const std::string& key, int64_t value);
+  void SetString(const std::string& key, const std::string& value);
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // Writes every buffered change to persistent storage in one go.
+  // Returns false (and keeps the changes buffered) when storage refused them.
+  bool Flush();
+
+ protected:
+  // A pending change: a value, or nullopt for a deletion.
+  using Change = std::optional<Value>;
+  struct Batch {
+    bool deleteAll = false;
+    std::map<std::string, Change> changes;
+  };
+
+  virtual std::optional<Value> ReadStored(const std::string& key) const = 0;
+  // Applies a whole batch atomically; false when nothing was applied.
+  virtual bool WriteStored(const Batch& batch) = 0;
+
+ private:
+  Batch pending_;
+};
+
+// A store whose "disk" is a shared map: a second store opened on the same
+// disk sees only what the first one flushed. Used by tests and the headless game.
+class MemoryKeyValueStore : public KeyValueStore {
+ public:
+  using Disk = std::map<std::string, Value>;
+
+  MemoryKeyValueStore() : disk_(std::make_shared<Disk>()) {}
+  explicit MemoryKeyValueStore(std::shared_ptr<Disk> disk) : disk_(std::move(disk)) {}
+
+  const std::shared_ptr<Disk>& disk() const { return disk_; }
+
+ protected:
+  std::optional<Value> ReadStored(const std::string& key) const override;
+  bool WriteStored(const Batch& batch) override;
+
+ private:
+  std::shared_ptr<Disk> disk_;
+};
