@@ -1,0 +1,28 @@
+#include "platform/clock.h"
+
+#include <ctime>
+
+namespace {
+std::shared_ptr<Clock>& InstalledClock() {
+  static std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
+  return clock;
+}
+}  // namespace
+
+Clock& Clock::Current() { return *InstalledClock(); }
+
+void Clock::Install(std::shared_ptr<Clock> clock) {
+  InstalledClock() = clock ? std::move(clock) : std::make_shared<SystemClock>();
+}
+
+Clock::Instant SystemClock::UtcNow() const {
+  return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
+
+int64_t SystemClock::UtcOffsetSecondsAt(Instant instant) const {
+  std::time_t seconds = std::chrono::system_clock::to_time_t(
+      std::chrono::time_point_cast<std::chrono::system_clock::duration>(instant));
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return local.tm_gmtoff;
+}
