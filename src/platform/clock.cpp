@@ -9,7 +9,9 @@ std::shared_ptr<Clock>& InstalledClock() {
 }
 }  // namespace
 
-Clock& Clock::Current() { return *InstalledClock(); }
+Clock& Clock::Current() {
+  return *InstalledClock();
+}
 
 void Clock::Install(std::shared_ptr<Clock> clock) {
   InstalledClock() = clock ? std::move(clock) : std::make_shared<SystemClock>();

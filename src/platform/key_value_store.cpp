@@ -18,15 +18,21 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
   return fallback;
 }
 
-bool KeyValueStore::HasKey(const std::string& key) const { return Get(key).has_value(); }
+bool KeyValueStore::HasKey(const std::string& key) const {
+  return Get(key).has_value();
+}
 
-void KeyValueStore::SetInt(const std::string& key, int64_t value) { pending_.changes[key] = value; }
+void KeyValueStore::SetInt(const std::string& key, int64_t value) {
+  pending_.changes[key] = value;
+}
 
 void KeyValueStore::SetString(const std::string& key, const std::string& value) {
   pending_.changes[key] = value;
 }
 
-void KeyValueStore::DeleteKey(const std::string& key) { pending_.changes[key] = std::nullopt; }
+void KeyValueStore::DeleteKey(const std::string& key) {
+  pending_.changes[key] = std::nullopt;
+}
 
 void KeyValueStore::DeleteAll() {
   pending_.changes.clear();

@@ -9,9 +9,12 @@ Log::Sink& CurrentSink() {
 }
 const char* LevelName(Log::Level level) {
   switch (level) {
-    case Log::Level::Info: return "info";
-    case Log::Level::Warning: return "warning";
-    case Log::Level::Error: return "error";
+    case Log::Level::Info:
+      return "info";
+    case Log::Level::Warning:
+      return "warning";
+    case Log::Level::Error:
+      return "error";
   }
   return "?";
 }

@@ -1,0 +1,45 @@
+#include "platform/component.h"
+
+#include "platform/engine.h"
+#include "platform/log.h"
+
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!gameObject_->activeInHierarchy() || !awoken_) return;
+  if (enabled && !enabledCalled_) {
+    enabledCalled_ = true;
+    OnEnable();
+  } else if (!enabled && enabledCalled_) {
+    enabledCalled_ = false;
+    OnDisable();
+  }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!gameObject_->activeInHierarchy()) {
+    Log::Warning("routine not started: object \"" + gameObject_->name + "\" is inactive");
+    return {};
+  }
+  return gameObject_->scene().engine().routines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+  gameObject_->scene().engine().routines().Stop(handle);
+}
+
+void Component::StopAllRoutines() {
+  gameObject_->scene().engine().routines().StopAllOf(this);
+}
+
+void Component::SendMessage(std::string_view name) const {
+  gameObject_->SendMessage(name);
+}

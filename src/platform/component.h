@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/ref.h"
+#include "platform/routine.h"
+
+class GameObject;
+class Transform;
+
+// Base of all behaviour on an object. Hooks, in lifecycle order:
+// Awake and OnEnable inside the call that creates (or first activates) the
+// object, Start before the first Update, then Update/LateUpdate each frame,
+// OnDisable when deactivated or disabled, OnDestroy at the end of the frame of
+// a Destroy. A message by name reaches OnMessage.
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform& transform() const;
+  // The component's own switch; a disabled component gets no Update.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Starts a routine owned by this component; it runs at once up to its first wait.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  // Stops the routines this component started, and only those.
+  void StopAllRoutines();
+  // Offers `name` to every component of this object.
+  void SendMessage(std::string_view name) const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+  // Answers a message sent by name; returns false for names it does not know.
+  virtual bool OnMessage(std::string_view /*name*/) { return false; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+  bool destroyRequested_ = false;
+};
+
+#include "platform/game_object.h"

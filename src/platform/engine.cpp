@@ -1,0 +1,56 @@
+#include "platform/engine.h"
+
+#include <cassert>
+
+#include "platform/frame_output.h"
+
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(Backend* backend, uint64_t seed)
+    : backend_(backend), random_(seed), output_(std::make_unique<FrameOutput>()) {
+  assert(!current && "one engine at a time");
+  current = this;
+  scene_ = std::make_unique<Scene>(this);
+}
+
+Engine::~Engine() {
+  scene_.reset();
+  current = nullptr;
+}
+
+Engine& Engine::Current() {
+  assert(current && "no engine is running");
+  return *current;
+}
+
+bool Engine::HasCurrent() {
+  return current != nullptr;
+}
+
+void Engine::Step(float dt) {
+  input_ = backend_ ? backend_->PollInput() : InputSnapshot{};
+  for (auto& filter : inputFilters) filter(input_);
+  time_.Advance(dt);
+  scene_->RunStarts();
+  scene_->RunUpdates();
+  routines_.ResumeReady();
+  scene_->RunLateUpdates();
+  scene_->FlushDestroyed();
+  *output_ = FrameOutput{};
+  output_->frame = time_.frameCount;
+  for (auto& build : frameBuilders) build(*output_);
+  if (backend_) backend_->Present(*output_);
+}
+
+void Engine::SetPaused(bool paused) {
+  scene_->BroadcastPause(paused);
+}
+void Engine::SetFocused(bool focused) {
+  scene_->BroadcastFocus(focused);
+}
+void Engine::Quit() {
+  scene_->BroadcastQuit();
+  quitRequested_ = true;
+}

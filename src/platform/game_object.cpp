@@ -1,0 +1,81 @@
+#include "platform/game_object.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+
+GameObject::GameObject(Scene* scene, std::string name_)
+    : name(std::move(name_)), scene_(scene), transform_(this) {}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->gameObject_ = this;
+  components_.push_back(std::move(component));
+  scene_->Register(c);
+  if (!activeInHierarchy_) return;
+  c->awoken_ = true;
+  c->Awake();
+  if (c->enabled_ && activeInHierarchy_ && !c->enabledCalled_ && !c->destroyRequested_) {
+    c->enabledCalled_ = true;
+    c->OnEnable();
+  }
+}
+
+bool GameObject::SendMessage(std::string_view message) const {
+  bool answered = false;
+  // A handler may add components; walk the ones present when the message was sent.
+  size_t n = components_.size();
+  for (size_t i = 0; i < n && i < components_.size(); ++i)
+    if (components_[i]->OnMessage(message)) answered = true;
+  return answered;
+}
+
+void GameObject::RefreshHierarchy(bool parentActive, std::vector<GameObject*>& enabled,
+                                  std::vector<GameObject*>& disabled) {
+  bool now = parentActive && activeSelf_;
+  if (now != activeInHierarchy_) {
+    activeInHierarchy_ = now;
+    (now ? enabled : disabled).push_back(this);
+  }
+  for (GameObject* child : children_) child->RefreshHierarchy(now, enabled, disabled);
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  std::vector<GameObject*> enabled, disabled;
+  RefreshHierarchy(parent_ ? parent_->activeInHierarchy_ : true, enabled, disabled);
+  scene_->ApplyActivation(enabled, disabled);
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+  if (parent == parent_ || parent == this) return;
+  Vector3 worldPosition = transform_.position();
+  float worldRotation = transform_.rotation();
+  Vector2 worldScale = transform_.lossyScale();
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    transform_.SetPosition(worldPosition);
+    transform_.SetRotation(worldRotation);
+    Vector2 parentScale = parent_ ? parent_->transform_.lossyScale() : Vector2{1, 1};
+    transform_.localScale = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+                             parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
+                             transform_.localScale.z};
+  }
+  std::vector<GameObject*> enabled, disabled;
+  RefreshHierarchy(parent_ ? parent_->activeInHierarchy_ : true, enabled, disabled);
+  scene_->ApplyActivation(enabled, disabled);
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+  return Engine::Current().scene().Find(name);
+}
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+  return Engine::Current().scene().CreateGameObject(std::move(name), parent);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/transform.h"
+
+class Component;
+class Scene;
+
+// A named object of the scene with a transform, children and an ordered list
+// of components. Made by the scene (or a template factory), never by new.
+class GameObject : public Object {
+ public:
+  std::string name;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene& scene() const { return *scene_; }
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  void SetParent(GameObject* parent, bool worldPositionStays = true);
+
+  // The object's own switch.
+  bool activeSelf() const { return activeSelf_; }
+  // Active itself and all its parents.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Activating runs Awake/OnEnable below it; deactivating runs OnDisable and ends its routines.
+  void SetActive(bool active);
+  // True once Destroy was asked for (the object still works until the frame ends).
+  bool destroyRequested() const { return destroyRequested_; }
+
+  // Adds a component; Awake and OnEnable run at once when the object is active.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) found.push_back(t);
+    return found;
+  }
+  // Components of this object and its descendants, depth first.
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> found;
+    CollectInChildren<T>(found, includeInactive);
+    return found;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    auto all = GetComponentsInChildren<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Offers `name` to every component in order; returns true when one answered.
+  bool SendMessage(std::string_view name) const;
+
+  // The first active object of the current scene with this name.
+  static GameObject* Find(std::string_view name);
+  // A new active object in the current scene.
+  static GameObject* Create(std::string name, GameObject* parent = nullptr);
+
+ private:
+  friend class Scene;
+  friend class Component;
+  GameObject(Scene* scene, std::string name);
+
+  void Attach(std::unique_ptr<Component> component);
+  void RefreshHierarchy(bool parentActive, std::vector<GameObject*>& enabled,
+                        std::vector<GameObject*>& disabled);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) found.push_back(t);
+    for (GameObject* child : children_) child->CollectInChildren<T>(found, includeInactive);
+  }
+
+  Scene* scene_;
+  Transform transform_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyRequested_ = false;
+  long long createdIndex_ = 0;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/frame_output.h"
+
+// A backend without a window: input is injected by tests and tools, and every
+// presented frame is kept for inspection.
+class HeadlessBackend : public Backend {
+ public:
+  InputSnapshot PollInput() override;
+  void Present(const FrameOutput& frame) override;
+
+  // Input for the next frame. Positions are pixels with y up.
+  void MoveMouse(Vector2 position);
+  void PressMouse(int button = 0);
+  void ReleaseMouse(int button = 0);
+  void ScrollWheel(float delta);
+  void BeginTouch(int id, Vector2 position);
+  void MoveTouch(int id, Vector2 position);
+  void EndTouch(int id);
+  void PressKey(KeyCode key);
+  void ReleaseKey(KeyCode key);
+
+  // The most recent frame presented.
+  const FrameOutput& lastFrame() const { return lastFrame_; }
+  int framesPresented() const { return framesPresented_; }
+
+ private:
+  struct TouchState {
+    Touch touch;
+    bool moved = false;
+    bool ended = false;
+    bool fresh = true;
+  };
+  InputSnapshot next_;
+  std::array<bool, 3> mouseHeld_{};
+  std::array<bool, static_cast<size_t>(KeyCode::Count)> keyHeld_{};
+  std::map<int, TouchState> touches_;
+  FrameOutput lastFrame_;
+  int framesPresented_ = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+
+// Steps the engine at a fixed frame time with no window: the runner of tests,
+// the level simulator and benchmarks. Records the log while it lives.
+class HeadlessDriver {
+ public:
+  struct LogLine {
+    Log::Level level;
+    std::string text;
+  };
+
+  explicit HeadlessDriver(uint64_t seed = 1, float frameTime = 1.f / 60.f);
+  ~HeadlessDriver();
+
+  Engine& engine() { return *engine_; }
+  Scene& scene() { return engine_->scene(); }
+  HeadlessBackend& backend() { return backend_; }
+  float frameTime() const { return frameTime_; }
+  void SetFrameTime(float seconds) { frameTime_ = seconds; }
+
+  // Steps `frames` frames.
+  void Step(int frames = 1);
+  // Steps frames until `seconds` of real time have passed.
+  void StepSeconds(float seconds);
+  // Steps until `condition` holds (checked after each frame); false if it
+  // still did not hold after `maxFrames`.
+  bool StepUntil(const std::function<bool()>& condition, int maxFrames = 60 * 60);
+
+  const std::vector<LogLine>& log() const { return log_; }
+  // True when a logged line contains `text`.
+  bool Logged(const std::string& text) const;
+
+ private:
+  HeadlessBackend backend_;
+  std::unique_ptr<Engine> engine_;
+  float frameTime_;
+  std::vector<LogLine> log_;
+  Log::Sink previousSink_;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cassert>
+#include <memory>
+
+// Base of everything a Ref can point at: carries the shared liveness flag that
+// every Ref reads, so a link to a destroyed object reads as empty.
+class Object {
+ public:
+  Object() : alive_(std::make_shared<bool>(true)) {}
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object() { *alive_ = false; }
+
+  // False once the object has been destroyed (at the end of the frame of the request).
+  bool IsAlive() const { return *alive_; }
+  const std::shared_ptr<bool>& LifeToken() const { return alive_; }
+
+ protected:
+  void MarkDead() { *alive_ = false; }
+
+ private:
+  std::shared_ptr<bool> alive_;
+};
+
+// A link to an object that may be destroyed while the link is held: it reads
+// as empty afterwards instead of dangling.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* object) : object_(object), alive_(object ? object->LifeToken() : nullptr) {}
+  template <class U>
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : Ref(static_cast<T*>(other.get())) {}
+
+  // The object, or nullptr once it has been destroyed.
+  T* get() const { return alive_ && *alive_ ? object_ : nullptr; }
+  T* operator->() const {
+    T* object = get();
+    assert(object && "Ref used after its object was destroyed; check it first");
+    return object;
+  }
+  T& operator*() const { return *operator->(); }
+  explicit operator bool() const { return get() != nullptr; }
+  void reset() { *this = Ref(); }
+
+  friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+  friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+  friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
+
+ private:
+  T* object_ = nullptr;
+  std::shared_ptr<bool> alive_;
+};

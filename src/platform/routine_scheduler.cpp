@@ -1,0 +1,118 @@
+#include "platform/routine_scheduler.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+  if (routine.done()) return {};
+  auto task = std::make_shared<RoutineTask>();
+  task->owner = owner;
+  task->ownerAlive = owner ? owner->LifeToken() : nullptr;
+  task->root = std::move(routine);
+  task->leaf = task->root.handle();
+  task->root.handle().promise().task = task.get();
+  tasks_.push_back(task);
+  RoutineHandle handle(task);
+  Resume(*task);
+  return handle;
+}
+
+void RoutineScheduler::Resume(RoutineTask& task) {
+  task.running = true;
+  task.wait = RoutineWait{};
+  ++resumeDepth_;
+  task.leaf.resume();
+  --resumeDepth_;
+  task.running = false;
+  std::exception_ptr failure;
+  if (task.leaf && task.leaf.done()) failure = task.leaf.promise().exception;
+  if (!failure && task.root.done()) failure = task.root.handle().promise().exception;
+  if (task.stopRequested || task.finished) Finish(task);
+  if (failure) std::rethrow_exception(failure);
+}
+
+void RoutineScheduler::Finish(RoutineTask& task) {
+  task.finished = true;
+  task.stopRequested = false;
+  // Destroying the root frees the nested routines it awaits, innermost last.
+  task.root = Routine();
+  task.leaf = {};
+  task.wait = RoutineWait{};
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+  auto task = handle.task().lock();
+  if (!task || task->finished) return;
+  if (task->running)
+    task->stopRequested = true;
+  else
+    Finish(*task);
+}
+
+void RoutineScheduler::StopAllOf(const Component* owner) {
+  for (auto& task : tasks_) {
+    if (task->finished || task->owner != owner) continue;
+    if (task->running)
+      task->stopRequested = true;
+    else
+      Finish(*task);
+  }
+}
+
+void RoutineScheduler::StopAllOn(const GameObject* object) {
+  for (auto& task : tasks_) {
+    if (task->finished || !task->ownerAlive || !*task->ownerAlive) continue;
+    if (task->owner->gameObject() != object) continue;
+    if (task->running)
+      task->stopRequested = true;
+    else
+      Finish(*task);
+  }
+}
+
+bool RoutineScheduler::IsReady(RoutineTask& task) const {
+  const TimeState& time = Engine::Current().time();
+  const RoutineWait& wait = task.wait;
+  if (wait.frameSet >= time.frameCount) return false;
+  switch (wait.kind) {
+    case RoutineWait::Kind::None:
+    case RoutineWait::Kind::NextFrame:
+      return true;
+    case RoutineWait::Kind::GameTime:
+      return time.time >= wait.target;
+    case RoutineWait::Kind::RealTime:
+      return time.realtime >= wait.target;
+    case RoutineWait::Kind::Until:
+      return wait.condition();
+    case RoutineWait::Kind::While:
+      return !wait.condition();
+    case RoutineWait::Kind::Routine:
+      return !wait.other.IsRunning();
+  }
+  return true;
+}
+
+void RoutineScheduler::ResumeReady() {
+  // Routines started during this phase have already run their first step.
+  size_t n = tasks_.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineTask& task = *tasks_[i];
+    if (task.finished) continue;
+    if (!task.ownerAlive || !*task.ownerAlive) {
+      Finish(task);
+      continue;
+    }
+    if (IsReady(task)) Resume(task);
+  }
+  Compact();
+}
+
+void RoutineScheduler::Compact() {
+  std::erase_if(tasks_, [](const auto& task) { return task->finished; });
+}
+
+size_t RoutineScheduler::liveCount() const {
+  return static_cast<size_t>(
+      std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->finished; }));
+}

@@ -1,0 +1,230 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+
+Scene::~Scene() {
+  tornDown_ = true;
+  // Tear down roots last-created first, so managers made first outlive the rest.
+  std::vector<GameObject*> roots;
+  for (auto& o : objects_)
+    if (!o->parent_) roots.push_back(o.get());
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) Tear(*it, false);
+  objects_.clear();
+  graveyard_.clear();
+  componentGraveyard_.clear();
+}
+
+GameObject* Scene::CreateGameObject(std::string name, GameObject* parent, bool active) {
+  auto object = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
+  GameObject* raw = object.get();
+  raw->createdIndex_ = nextIndex_++;
+  raw->activeSelf_ = active;
+  raw->parent_ = parent;
+  raw->activeInHierarchy_ = active && (!parent || parent->activeInHierarchy_);
+  if (parent) parent->children_.push_back(raw);
+  objects_.push_back(std::move(object));
+  return raw;
+}
+
+void Scene::Register(Component* component) {
+  components_.push_back(component);
+  pendingStart_.push_back(component);
+}
+
+void Scene::ApplyActivation(const std::vector<GameObject*>& enabled,
+                            const std::vector<GameObject*>& disabled) {
+  for (GameObject* o : disabled) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+    }
+    engine_->routines().StopAllOn(o);
+  }
+  for (GameObject* o : enabled) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (!o->activeInHierarchy_) break;  // a hook deactivated it again
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+      }
+      if (c->enabled_ && !c->enabledCalled_ && !c->destroyRequested_) {
+        c->enabledCalled_ = true;
+        c->OnEnable();
+      }
+    }
+  }
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (!object || object->destroyRequested_) return;
+  object->destroyRequested_ = true;
+  pendingDestroy_.emplace_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+  if (!component || component->destroyRequested_) return;
+  component->destroyRequested_ = true;
+  pendingComponentDestroy_.emplace_back(component);
+}
+
+void Scene::DestroyImmediate(GameObject* object) {
+  if (!object || !object->IsAlive()) return;
+  Tear(object, false);
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy_ && o->name == name) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::Objects() const {
+  std::vector<GameObject*> all;
+  all.reserve(objects_.size());
+  for (const auto& o : objects_) all.push_back(o.get());
+  return all;
+}
+
+void Scene::RunStarts() {
+  // Start may create components; they wait for the next frame's phase.
+  std::vector<Component*> pending;
+  pending.swap(pendingStart_);
+  std::vector<Component*> later;
+  for (Component* c : pending) {
+    if (!c || !c->IsAlive() || c->started_) continue;
+    if (c->isActiveAndEnabled() && c->awoken_) {
+      c->started_ = true;
+      c->Start();
+    } else {
+      later.push_back(c);
+    }
+  }
+  for (Component* c : later)
+    if (c->IsAlive()) pendingStart_.push_back(c);
+}
+
+void Scene::RunUpdates() {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->Update();
+  }
+}
+
+void Scene::RunLateUpdates() {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->LateUpdate();
+  }
+}
+
+void Scene::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const {
+  out.push_back(object);
+  for (GameObject* child : object->children_) CollectSubtree(child, out);
+}
+
+void Scene::Tear(GameObject* object, bool /*releaseNow*/) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  for (GameObject* o : subtree) {
+    o->destroyRequested_ = true;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      c->destroyRequested_ = true;
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+    }
+  }
+  for (GameObject* o : subtree) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->awoken_) c->OnDestroy();
+    }
+    engine_->routines().StopAllOn(o);
+  }
+  if (object->parent_) {
+    auto& siblings = object->parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+    object->parent_ = nullptr;
+  }
+  for (GameObject* o : subtree) {
+    for (auto& c : o->components_) {
+      std::replace(components_.begin(), components_.end(), c.get(),
+                   static_cast<Component*>(nullptr));
+      std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(),
+                   static_cast<Component*>(nullptr));
+      c->MarkDead();
+    }
+    o->MarkDead();
+  }
+  // Move the objects out of the scene; their memory goes at the end of the frame.
+  for (GameObject* o : subtree) {
+    auto it = std::find_if(objects_.begin(), objects_.end(),
+                           [o](const auto& owned) { return owned.get() == o; });
+    if (it != objects_.end()) {
+      graveyard_.push_back(std::move(*it));
+      objects_.erase(it);
+    }
+  }
+}
+
+void Scene::FlushDestroyed() {
+  // OnDestroy may ask for more destructions; carry them out in the same frame.
+  while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+    std::vector<Ref<Component>> components;
+    components.swap(pendingComponentDestroy_);
+    for (auto& ref : components) {
+      Component* c = ref.get();
+      if (!c) continue;
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+      if (c->awoken_) c->OnDestroy();
+      engine_->routines().StopAllOf(c);
+      GameObject* o = c->gameObject_;
+      std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+      std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+      c->MarkDead();
+      auto it = std::find_if(o->components_.begin(), o->components_.end(),
+                             [c](const auto& owned) { return owned.get() == c; });
+      if (it != o->components_.end()) {
+        componentGraveyard_.push_back(std::move(*it));
+        o->components_.erase(it);
+      }
+    }
+    std::vector<Ref<GameObject>> objects;
+    objects.swap(pendingDestroy_);
+    for (auto& ref : objects)
+      if (GameObject* o = ref.get()) Tear(o, false);
+  }
+  std::erase(components_, nullptr);
+  std::erase(pendingStart_, nullptr);
+  ReleaseGraveyard();
+}
+
+void Scene::ReleaseGraveyard() {
+  graveyard_.clear();
+  componentGraveyard_.clear();
+}
+
+void Scene::BroadcastPause(bool paused) {
+  ForEachAwake([&](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void Scene::BroadcastFocus(bool focused) {
+  ForEachAwake([&](Component* c) { c->OnApplicationFocus(focused); });
+}
+
+void Scene::BroadcastQuit() {
+  ForEachAwake([&](Component* c) { c->OnApplicationQuit(); });
+}

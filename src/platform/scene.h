@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/game_object.h"
+
+class Engine;
+
+// All objects of the running game, with the per-frame lifecycle phases.
+class Scene {
+ public:
+  explicit Scene(Engine* engine) : engine_(engine) {}
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& engine() const { return *engine_; }
+
+  // A new object under `parent` (or at the root); active unless told otherwise.
+  GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr, bool active = true);
+  // Destroys the object and its children at the end of the frame.
+  void Destroy(GameObject* object);
+  // Removes the component at the end of the frame.
+  void Destroy(Component* component);
+  // Destroys now; the memory is released at the end of the frame, so a
+  // routine of the object may safely finish its step.
+  void DestroyImmediate(GameObject* object);
+
+  // The first active object with this name, in creation order (still found
+  // after a Destroy until the frame ends).
+  GameObject* Find(std::string_view name) const;
+  // Components of kind T on all objects, in creation order.
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (Component* c : components_)
+      if (c && (includeInactive || c->gameObject()->activeInHierarchy()))
+        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    return found;
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : components_)
+      if (c && (includeInactive || c->gameObject()->activeInHierarchy()))
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  size_t objectCount() const { return objects_.size(); }
+  // Every live object in creation order.
+  std::vector<GameObject*> Objects() const;
+  // Every live component in creation order (may hold gaps as nullptr).
+  const std::vector<Component*>& components() const { return components_; }
+
+  // Frame phases, run by Engine::Step.
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  void FlushDestroyed();
+  // Application hooks, offered to every awake component.
+  void BroadcastPause(bool paused);
+  void BroadcastFocus(bool focused);
+  void BroadcastQuit();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void Register(Component* component);
+  // Runs Awake/OnEnable on objects that became active and OnDisable on those
+  // that went inactive (ending their routines).
+  void ApplyActivation(const std::vector<GameObject*>& enabled,
+                       const std::vector<GameObject*>& disabled);
+  void Tear(GameObject* object, bool releaseNow);
+  void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
+  void ReleaseGraveyard();
+  template <class F>
+  void ForEachAwake(F&& f) {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+      if (Component* c = components_[i]; c && c->awoken_) f(c);
+  }
+
+  Engine* engine_;
+  long long nextIndex_ = 0;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<Ref<Component>> pendingComponentDestroy_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  bool tornDown_ = false;
+};

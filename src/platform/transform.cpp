@@ -1,0 +1,88 @@
+#include "platform/transform.h"
+
+#include "platform/game_object.h"
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_->parent();
+  return p ? &p->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  owner_->SetParent(parent ? parent->gameObject() : nullptr, worldPositionStays);
+}
+
+int Transform::childCount() const {
+  return static_cast<int>(owner_->children().size());
+}
+
+Transform* Transform::GetChild(int index) const {
+  const auto& children = owner_->children();
+  if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+  return &children[index]->transform();
+}
+
+int Transform::GetSiblingIndex() const {
+  GameObject* p = owner_->parent();
+  if (!p) return 0;
+  const auto& siblings = p->children();
+  for (size_t i = 0; i < siblings.size(); ++i)
+    if (siblings[i] == owner_) return static_cast<int>(i);
+  return 0;
+}
+
+Transform* Transform::Find(const std::string& name) const {
+  for (GameObject* child : owner_->children())
+    if (child->name == name) return &child->transform();
+  return nullptr;
+}
+
+Affine2 Transform::LocalToWorld() const {
+  Affine2 local = Affine2::TRS(localPosition.xy(), localRotation, localScale.xy());
+  Transform* p = parent();
+  return p ? p->LocalToWorld() * local : local;
+}
+
+Vector3 Transform::position() const {
+  Transform* p = parent();
+  if (!p) return localPosition;
+  Vector2 xy = p->LocalToWorld().Apply(localPosition.xy());
+  return {xy.x, xy.y, p->position().z + localPosition.z};
+}
+
+void Transform::SetPosition(Vector3 world) {
+  Transform* p = parent();
+  if (!p) {
+    localPosition = world;
+    return;
+  }
+  Vector2 xy = p->LocalToWorld().Inverse().Apply(world.xy());
+  localPosition = {xy.x, xy.y, world.z - p->position().z};
+}
+
+float Transform::rotation() const {
+  Transform* p = parent();
+  return p ? p->rotation() + localRotation : localRotation;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+  Transform* p = parent();
+  localRotation = p ? worldDegrees - p->rotation() : worldDegrees;
+}
+
+Vector2 Transform::lossyScale() const {
+  Transform* p = parent();
+  Vector2 s = localScale.xy();
+  if (!p) return s;
+  Vector2 ps = p->lossyScale();
+  return {s.x * ps.x, s.y * ps.y};
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  Vector2 xy = LocalToWorld().Apply(local.xy());
+  return {xy.x, xy.y, position().z + local.z};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  Vector2 xy = LocalToWorld().Inverse().Apply(world.xy());
+  return {xy.x, xy.y, world.z - position().z};
+}

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "support/engine_fixture.h"
+
+namespace {
+
+using Lifecycle = EngineTest;
+
+TEST_F(Lifecycle, AwakeAndEnableRunAtCreationStartBeforeFirstUpdate) {
+  Journal& j = journal;
+  GameObject* a = Make("A");
+  a->AddComponent<JournalComponent>(&j, "A");
+  EXPECT_EQ(j.entries, (std::vector<std::string>{"A.Awake", "A.OnEnable"}));
+  Step();
+  EXPECT_EQ(j.entries, (std::vector<std::string>{"A.Awake", "A.OnEnable", "A.Start", "A.Update",
+                                                 "A.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivation) {
+  Journal& j = journal;
+  GameObject* a = Make("A", nullptr, false);
+  a->AddComponent<JournalComponent>(&j, "A");
+  Step();
+  EXPECT_TRUE(j.entries.empty());
+  a->SetActive(true);
+  EXPECT_EQ(j.entries, (std::vector<std::string>{"A.Awake", "A.OnEnable"}));
+  a->SetActive(false);
+  EXPECT_TRUE(j.Has("A.OnDisable"));
+  a->SetActive(true);
+  EXPECT_EQ(j.Count("A.Awake"), 1);
+  EXPECT_EQ(j.Count("A.OnEnable"), 2);
+}
+
+// An object made during an update starts on the next frame, not in the middle of this one.
+class Spawner : public Component {
+ public:
+  explicit Spawner(Journal* j) : j_(j) {}
+  void Update() override {
+    if (spawned_) return;
+    spawned_ = true;
+    GameObject::Create("Child")->AddComponent<JournalComponent>(j_, "C");
+  }
+  Journal* j_;
+  bool spawned_ = false;
+};
+
+TEST_F(Lifecycle, ObjectsMadeDuringUpdateStartNextFrame) {
+  Journal& j = journal;
+  Make("S")->AddComponent<Spawner>(&j);
+  Step();
+  EXPECT_TRUE(j.Has("C.Awake"));
+  EXPECT_FALSE(j.Has("C.Start"));
+  EXPECT_FALSE(j.Has("C.Update"));
+  Step();
+  EXPECT_TRUE(j.Has("C.Start"));
+  EXPECT_TRUE(j.Has("C.Update"));
+}
+
+TEST_F(Lifecycle, UpdatesRunInCreationOrderAndSkipDisabled) {
+  Journal& j = journal;
+  auto* a = Make("A")->AddComponent<JournalComponent>(&j, "A");
+  Make("B")->AddComponent<JournalComponent>(&j, "B");
+  Step();
+  j.entries.clear();
+  Step();
+  EXPECT_EQ(j.entries,
+            (std::vector<std::string>{"A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
+  a->SetEnabled(false);
+  EXPECT_EQ(j.entries.back(), "A.OnDisable");
+  j.entries.clear();
+  Step();
+  EXPECT_EQ(j.entries, (std::vector<std::string>{"B.Update", "B.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DeactivatingAParentDisablesChildren) {
+  Journal& j = journal;
+  GameObject* parent = Make("P");
+  GameObject* child = Make("C", parent);
+  child->AddComponent<JournalComponent>(&j, "C");
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_TRUE(j.Has("C.OnDisable"));
+  EXPECT_EQ(scene().Find("C"), nullptr);
+  j.entries.clear();
+  Step();
+  EXPECT_TRUE(j.entries.empty());
+}
+
+TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
+  Journal& j = journal;
+  GameObject* parent = Make("Doomed");
+  GameObject* child = Make("DoomedChild", parent);
+  auto* c = child->AddComponent<JournalComponent>(&j, "C");
+  Ref<GameObject> parentRef(parent);
+  Ref<JournalComponent> childRef(c);
+  Step();
+  scene().Destroy(parent);
+  // Until the frame ends the object still works and is found by name.
+  EXPECT_EQ(scene().Find("Doomed"), parent);
+  EXPECT_TRUE(parentRef);
+  EXPECT_TRUE(childRef);
+  EXPECT_FALSE(j.Has("C.OnDestroy"));
+  j.entries.clear();
+  Step();
+  EXPECT_TRUE(j.Has("C.Update")) << "the destroyed object still updates in its last frame";
+  EXPECT_TRUE(j.Has("C.OnDisable"));
+  EXPECT_TRUE(j.Has("C.OnDestroy"));
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(scene().Find("Doomed"), nullptr);
+  EXPECT_EQ(scene().Find("DoomedChild"), nullptr);
+}
+
+TEST_F(Lifecycle, DestroyedChildLeavesItsParent) {
+  GameObject* parent = Make("P");
+  GameObject* child = Make("C", parent);
+  scene().Destroy(child);
+  EXPECT_EQ(parent->children().size(), 1u);
+  Step();
+  EXPECT_TRUE(parent->children().empty());
+}
+
+// Answers only "OnHit".
+class HitCounter : public Component {
+ public:
+  bool OnMessage(std::string_view name) override {
+    if (name != "OnHit") return false;
+    ++hits;
+    return true;
+  }
+  int hits = 0;
+};
+class Deaf : public Component {};
+
+TEST_F(Lifecycle, MessagesReachEveryComponentThatAnswers) {
+  GameObject* o = Make("O");
+  auto* first = o->AddComponent<HitCounter>();
+  o->AddComponent<Deaf>();
+  auto* second = o->AddComponent<HitCounter>();
+  EXPECT_TRUE(o->SendMessage("OnHit"));
+  EXPECT_EQ(first->hits, 1);
+  EXPECT_EQ(second->hits, 1);
+  EXPECT_FALSE(o->SendMessage("Unknown")) << "a name nobody answers is no error";
+  EXPECT_EQ(first->hits, 1);
+}
+
+TEST_F(Lifecycle, LookupsFindComponentsAndObjects) {
+  GameObject* root = Make("Root");
+  GameObject* a = Make("A", root);
+  GameObject* b = Make("B", a);
+  a->AddComponent<HitCounter>();
+  b->AddComponent<HitCounter>();
+  b->SetActive(false);
+  EXPECT_EQ(root->GetComponentsInChildren<HitCounter>().size(), 1u);
+  EXPECT_EQ(root->GetComponentsInChildren<HitCounter>(true).size(), 2u);
+  EXPECT_EQ(scene().FindObjectsOfType<HitCounter>().size(), 1u);
+  EXPECT_EQ(a->GetComponent<Deaf>(), nullptr);
+  EXPECT_EQ(b->transform().GetSiblingIndex(), 0);
+}
+
+TEST_F(Lifecycle, WorldPositionStaysWhenReparented) {
+  GameObject* parent = Make("P");
+  parent->transform().localPosition = {2, 3, 0};
+  parent->transform().localScale = {2, 2, 1};
+  GameObject* child = Make("C");
+  child->transform().SetPosition({5, 5, 0});
+  child->SetParent(parent);
+  EXPECT_FLOAT_EQ(child->transform().position().x, 5);
+  EXPECT_FLOAT_EQ(child->transform().position().y, 5);
+  EXPECT_FLOAT_EQ(child->transform().localPosition.x, 1.5f);
+  parent->transform().localPosition = {0, 0, 0};
+  EXPECT_FLOAT_EQ(child->transform().position().x, 3);
+}
+
+// Records the phase of each call in one frame.
+class PhaseProbe : public Component {
+ public:
+  explicit PhaseProbe(Journal* j) : j_(j) {}
+  void Start() override {
+    j_->Add("Start");
+    StartRoutine(Probe());
+  }
+  void Update() override { j_->Add("Update"); }
+  void LateUpdate() override { j_->Add("LateUpdate"); }
+  void OnDestroy() override { j_->Add("Destroy"); }
+  Routine Probe() {
+    for (;;) {
+      co_await NextFrame{};
+      j_->Add("Routine");
+    }
+  }
+  Journal* j_;
+};
+
+TEST_F(Lifecycle, FrameRunsItsPhasesInTheFixedOrder) {
+  Journal& j = journal;
+  auto* probe = Make("P")->AddComponent<PhaseProbe>(&j);
+  Step();
+  j.entries.clear();
+  Step();
+  scene().Destroy(probe->gameObject());
+  EXPECT_EQ(j.entries, (std::vector<std::string>{"Update", "Routine", "LateUpdate"}));
+  j.entries.clear();
+  Step();
+  EXPECT_EQ(j.entries, (std::vector<std::string>{"Update", "Routine", "LateUpdate", "Destroy"}));
+}
+
+}  // namespace
