@@ -1,5 +1,18 @@
 #include "platform/key_value_store.h"
 
+namespace {
+std::shared_ptr<KeyValueStore>& InstalledStore() {
+  static std::shared_ptr<KeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
+  return store;
+}
+}  // namespace
+
+KeyValueStore& KeyValueStore::Current() { return *InstalledStore(); }
+
+void KeyValueStore::Install(std::shared_ptr<KeyValueStore> store) {
+  InstalledStore() = store ? std::move(store) : std::make_shared<MemoryKeyValueStore>();
+}
+
 std::optional<KeyValueStore::Value> KeyValueStore::Get(const std::string& key) const {
   if (auto it = pending_.changes.find(key); it != pending_.changes.end()) return it->second;
   if (pending_.deleteAll) return std::nullopt;

@@ -28,6 +28,11 @@ class KeyValueStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
+  // The platform's store the game reads and writes; an in-memory one until
+  // the backend installs its own.
+  static KeyValueStore& Current();
+  static void Install(std::shared_ptr<KeyValueStore> store);
+
   // Writes every buffered change to persistent storage in one go.
   // Returns false (and keeps the changes buffered) when storage refused them.
   bool Flush();
