@@ -1,7 +1,11 @@
 #include "platform/headless/headless_driver.h"
 
+#include "platform/key_value_store.h"
+
 HeadlessDriver::HeadlessDriver(uint64_t seed, float frameTime)
     : engine_(std::make_unique<Engine>(&backend_, seed)), frameTime_(frameTime) {
+  // Each run starts from an empty save unless a test installs its own store.
+  KeyValueStore::Install(std::make_shared<MemoryKeyValueStore>());
   previousSink_ = Log::SetSink([this](Log::Level level, std::string_view line) {
     log_.push_back({level, std::string(line)});
   });
