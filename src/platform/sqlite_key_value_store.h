@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/key_value_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The desktop save: a KeyValueStore kept in an SQLite database file. Each
+// flush is one transaction, so a crash leaves either all of it or none.
+class SqliteKeyValueStore : public KeyValueStore {
+ public:
+  // Opens (or creates) the database at `path`; ":memory:" keeps it in memory.
+  // Throws std::runtime_error naming the path when it cannot be opened.
+  explicit SqliteKeyValueStore(const std::filesystem::path& path);
+  ~SqliteKeyValueStore() override;
+  SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+  SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
+  // The player's save file, $XDG_DATA_HOME/sugar-seeds/save.db or else
+  // ~/.local/share/sugar-seeds/save.db; creates the folders when missing.
+  // Throws std::runtime_error naming the folder when it cannot.
+  static std::filesystem::path DefaultPath();
+
+ protected:
+  std::optional<Value> ReadStored(const std::string& key) const override;
+  bool WriteStored(const Batch& batch) override;
+
+ private:
+  bool Run(sqlite3_stmt* statement, const char* what);
+  void Close();
+
+  std::string path_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* select_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* erase_ = nullptr;
+  sqlite3_stmt* eraseAll_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+};
