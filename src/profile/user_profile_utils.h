@@ -15,7 +15,8 @@ class UserProfileUtils {
  public:
   // Stores `profile` and flushes the store; sets profile.lastSave to now (UTC).
   // False, with an error logged, when the store refused to flush.
-  static bool WriteProfileOnDevice(UserProfile& profile, KeyValueStore& store);
+  static bool WriteProfileOnDevice(UserProfile& profile,
+                                   KeyValueStore& store = KeyValueStore::Current());
   // A new profile built from the store; missing or damaged entries read as initial values.
-  static UserProfile ReadProfileFromDevice(KeyValueStore& store);
+  static UserProfile ReadProfileFromDevice(KeyValueStore& store = KeyValueStore::Current());
 };

@@ -257,6 +257,18 @@ TEST_F(ProfileStoreTest, ItemNameWithASeparatorIsLeftOutSoTheRestStaysReadable) 
   EXPECT_EQ(log.lines().size(), 2u) << log.All();
 }
 
+TEST_F(ProfileStoreTest, WithoutAStoreGivenThePlatformsStoreIsUsed) {
+  auto installed = std::make_shared<MemoryKeyValueStore>(store_.disk());
+  KeyValueStore::Install(installed);
+  UserProfile written = FullProfile();
+  bool flushed = UserProfileUtils::WriteProfileOnDevice(written);
+  UserProfile read = UserProfileUtils::ReadProfileFromDevice();
+  KeyValueStore::Install(nullptr);
+  ASSERT_TRUE(flushed);
+  ExpectFields(read, written);
+  EXPECT_EQ(Reopened().GetString("Profile_inventory"), "seed:120;live:5;move:0;spoon:-1");
+}
+
 // A store whose disk refuses every flush.
 class RefusingStore : public MemoryKeyValueStore {
  protected:
