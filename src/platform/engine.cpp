@@ -38,10 +38,12 @@ void Engine::Step(float dt) {
   routines_.ResumeReady();
   scene_->RunLateUpdates();
   scene_->FlushDestroyed();
-  *output_ = FrameOutput{};
   output_->frame = time_.frameCount;
   for (auto& build : frameBuilders) build(*output_);
   if (backend_) backend_->Present(*output_);
+  // Cleared after presenting, not before, so requests made between frames
+  // (scene building, tests) reach the next frame instead of being lost.
+  *output_ = FrameOutput{};
 }
 
 void Engine::SetPaused(bool paused) {
