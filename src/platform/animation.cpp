@@ -1,0 +1,312 @@
+#include "platform/animation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/animation_event_receiver.h"
+#include "platform/engine.h"
+#include "platform/tintable.h"
+
+namespace {
+
+float* ColorChannel(Color& c, AnimatedProperty property) {
+  switch (property) {
+    case AnimatedProperty::ColorR:
+      return &c.r;
+    case AnimatedProperty::ColorG:
+      return &c.g;
+    case AnimatedProperty::ColorB:
+      return &c.b;
+    case AnimatedProperty::ColorA:
+      return &c.a;
+    default:
+      return nullptr;
+  }
+}
+
+float* TransformValue(Transform& t, AnimatedProperty property) {
+  switch (property) {
+    case AnimatedProperty::PositionX:
+      return &t.localPosition.x;
+    case AnimatedProperty::PositionY:
+      return &t.localPosition.y;
+    case AnimatedProperty::PositionZ:
+      return &t.localPosition.z;
+    case AnimatedProperty::ScaleX:
+      return &t.localScale.x;
+    case AnimatedProperty::ScaleY:
+      return &t.localScale.y;
+    case AnimatedProperty::Rotation:
+      return &t.localRotation;
+    default:
+      return nullptr;
+  }
+}
+
+// The property's value now; a colour reads from the first Tintable (white without one).
+float Read(GameObject& target, AnimatedProperty property) {
+  if (float* v = TransformValue(target.transform(), property)) return *v;
+  Color c = Color::White();
+  if (auto* tint = target.GetComponent<Tintable>()) c = tint->color();
+  return *ColorChannel(c, property);
+}
+
+void Write(GameObject& target, AnimatedProperty property, float value) {
+  if (float* v = TransformValue(target.transform(), property)) {
+    *v = value;
+    return;
+  }
+  for (Tintable* tint : target.GetComponents<Tintable>()) {
+    Color c = tint->color();
+    *ColorChannel(c, property) = value;
+    tint->SetColor(c);
+  }
+}
+
+GameObject* Resolve(GameObject* root, const std::string& path) {
+  GameObject* at = root;
+  size_t begin = 0;
+  while (at && begin < path.size()) {
+    size_t end = path.find('/', begin);
+    if (end == std::string::npos) end = path.size();
+    std::string_view part(path.data() + begin, end - begin);
+    GameObject* next = nullptr;
+    for (GameObject* child : at->children())
+      if (child->name == part) {
+        next = child;
+        break;
+      }
+    at = next;
+    begin = end + 1;
+  }
+  return at;
+}
+
+// How often an event at clip time `at` happens while the unwrapped time runs
+// over (from, to], or [from, to] when `includeFrom`.
+int Occurrences(float at, float from, float to, float length, WrapMode mode, bool includeFrom) {
+  auto inside = [&](float t) { return (t > from || (includeFrom && t == from)) && t <= to; };
+  bool repeats = length > 0 && (mode == WrapMode::Loop || mode == WrapMode::PingPong);
+  if (!repeats) return inside(at) ? 1 : 0;
+  float period = mode == WrapMode::Loop ? length : 2 * length;
+  // A ping-pong clip passes every inner time twice per period: forward and back.
+  float bases[2] = {at, 2 * length - at};
+  int baseCount = mode == WrapMode::PingPong && at > 0 && at < length ? 2 : 1;
+  int count = 0;
+  for (int b = 0; b < baseCount; ++b) {
+    float k = std::max(0.f, std::floor((from - bases[b]) / period));
+    for (float t = bases[b] + k * period; t <= to && count < 100; t += period)
+      if (inside(t)) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+AnimationState* Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
+  if (!clip) return nullptr;
+  if (defaultClip.empty()) defaultClip = clip->name;
+  auto state = std::make_unique<AnimationState>(std::move(clip));
+  AnimationState* raw = state.get();
+  for (auto& existing : states_)
+    if (existing->name() == raw->name()) {
+      existing = std::move(state);
+      return raw;
+    }
+  states_.push_back(std::move(state));
+  return raw;
+}
+
+AnimationState* Animation::GetState(std::string_view name) const {
+  for (const auto& state : states_)
+    if (state->name() == name) return state.get();
+  return nullptr;
+}
+
+void Animation::StartState(AnimationState& state) {
+  if (!state.enabled) {
+    state.enabled = true;
+    state.justStarted_ = true;
+  }
+  if (!state.bound_) Bind(state);
+}
+
+void Animation::StopState(AnimationState& state) {
+  state.enabled = false;
+  state.time = 0;
+  state.weight = 1;
+  state.fadeRate_ = 0;
+  state.justStarted_ = false;
+}
+
+void Animation::Bind(AnimationState& state) {
+  state.targets_.clear();
+  for (const auto& track : state.clip().tracks)
+    state.targets_.emplace_back(Resolve(gameObject(), track.path));
+  state.bound_ = true;
+}
+
+bool Animation::Play() {
+  return Play(defaultClip);
+}
+
+bool Animation::Play(std::string_view name) {
+  AnimationState* chosen = GetState(name);
+  if (!chosen) return false;
+  for (auto& state : states_)
+    if (state.get() != chosen && state->enabled) StopState(*state);
+  StartState(*chosen);
+  chosen->weight = 1;
+  chosen->fadeRate_ = 0;
+  return true;
+}
+
+bool Animation::CrossFade(std::string_view name, float fadeLength) {
+  if (fadeLength <= 0) return Play(name);
+  AnimationState* chosen = GetState(name);
+  if (!chosen) return false;
+  if (!chosen->enabled) chosen->weight = 0;
+  StartState(*chosen);
+  for (auto& state : states_) {
+    if (!state->enabled) continue;
+    state->fadeTarget_ = state.get() == chosen ? 1.f : 0.f;
+    state->fadeRate_ = 1 / fadeLength;
+  }
+  return true;
+}
+
+void Animation::Stop() {
+  for (auto& state : states_) StopState(*state);
+}
+
+void Animation::Stop(std::string_view name) {
+  if (AnimationState* state = GetState(name)) StopState(*state);
+}
+
+bool Animation::IsPlaying(std::string_view name) const {
+  AnimationState* state = GetState(name);
+  return state && state->enabled;
+}
+
+bool Animation::isPlaying() const {
+  return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled; });
+}
+
+void Animation::Sample() {
+  AnimationState* only = nullptr;
+  int active = 0;
+  for (auto& state : states_)
+    if (state->enabled && state->weight > 0) {
+      only = state.get();
+      ++active;
+    }
+  if (active == 0) return;
+  for (auto& state : states_)
+    if (state->enabled && !state->bound_) Bind(*state);
+
+  // One clip at full weight, the usual case: pose straight from it.
+  if (active == 1 && only->weight >= 1) {
+    const auto& tracks = only->clip().tracks;
+    float t = only->SampleTime();
+    for (size_t i = 0; i < tracks.size(); ++i)
+      if (GameObject* target = only->targets_[i].get())
+        Write(*target, tracks[i].property, tracks[i].curve.Evaluate(t));
+    return;
+  }
+
+  // Several clips: a weighted mean; below a total weight of 1 the rest of the
+  // pose is the value the property has now.
+  blend_.clear();
+  for (auto& state : states_) {
+    if (!state->enabled || state->weight <= 0) continue;
+    const auto& tracks = state->clip().tracks;
+    float t = state->SampleTime();
+    for (size_t i = 0; i < tracks.size(); ++i) {
+      GameObject* target = state->targets_[i].get();
+      if (!target) continue;
+      float value = tracks[i].curve.Evaluate(t);
+      auto it = std::find_if(blend_.begin(), blend_.end(), [&](const Blend& b) {
+        return b.target == target && b.property == tracks[i].property;
+      });
+      if (it == blend_.end())
+        blend_.push_back({target, tracks[i].property, value * state->weight, state->weight});
+      else {
+        it->sum += value * state->weight;
+        it->weight += state->weight;
+      }
+    }
+  }
+  for (const Blend& b : blend_) {
+    float value =
+        b.weight >= 1 ? b.sum / b.weight : Read(*b.target, b.property) * (1 - b.weight) + b.sum;
+    Write(*b.target, b.property, value);
+  }
+}
+
+bool Animation::Advance(AnimationState& state, float dt) {
+  float from = state.time;
+  state.time += dt * state.speed;
+  bool ended = false;
+  if (state.wrapMode == WrapMode::Once) {
+    float l = state.length();
+    if (state.speed >= 0 && state.time >= l) {
+      state.time = l;
+      ended = true;
+    } else if (state.speed < 0 && state.time <= 0) {
+      state.time = 0;
+      ended = true;
+    }
+  }
+  CollectCalls(state, std::min(from, state.time), std::max(from, state.time), state.justStarted_);
+  state.justStarted_ = false;
+  if (state.fadeRate_ > 0) {
+    float step = state.fadeRate_ * std::fabs(dt);
+    float gap = state.fadeTarget_ - state.weight;
+    if (std::fabs(gap) <= step) {
+      state.weight = state.fadeTarget_;
+      state.fadeRate_ = 0;
+      if (state.weight <= 0) ended = true;
+    } else {
+      state.weight += gap > 0 ? step : -step;
+    }
+  }
+  return ended;
+}
+
+void Animation::CollectCalls(const AnimationState& state, float from, float to, bool includeFrom) {
+  const auto& events = state.clip().events;
+  for (size_t i = 0; i < events.size(); ++i) {
+    int n = Occurrences(events[i].time, from, to, state.length(), state.wrapMode, includeFrom);
+    for (int k = 0; k < n; ++k) calls_.push_back({state.clip_, i});
+  }
+}
+
+void Animation::Update() {
+  if (!isPlaying()) return;
+  const TimeState& clock = gameObject()->scene().engine().time();
+  float dt = updateMode == UpdateMode::RealTime ? clock.unscaledDeltaTime : clock.deltaTime;
+  ended_.clear();
+  for (auto& state : states_)
+    if (state->enabled && Advance(*state, dt)) ended_.push_back(state.get());
+  // The last frame of a finished clip is shown before it stops.
+  Sample();
+  for (AnimationState* state : ended_) StopState(*state);
+  if (calls_.empty()) return;
+  std::vector<PendingCall> calls;
+  calls.swap(calls_);
+  auto receivers = gameObject()->GetComponents<AnimationEventReceiver>();
+  for (const PendingCall& call : calls) {
+    const AnimationEvent& event = call.clip->events[call.event];
+    for (AnimationEventReceiver* receiver : receivers)
+      receiver->OnAnimationEvent(event.function, event.argument);
+  }
+}
+
+void Animation::Start() {
+  started_ = true;
+  if (playAutomatically) Play();
+}
+
+void Animation::OnEnable() {
+  if (started_ && playAutomatically && !isPlaying()) Play();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation_clip.h"
+#include "platform/animation_state.h"
+#include "platform/component.h"
+
+// Plays named clips on its object and the object's children. Each frame, in
+// Update, it advances the playing clips on its clock, fades weights, poses the
+// targets and makes the clips' event calls.
+class Animation : public Component {
+ public:
+  enum class UpdateMode {
+    GameTime,  // stops while the time scale is 0 (the board)
+    RealTime,  // runs on while the game is paused (panels, menus)
+  };
+  UpdateMode updateMode = UpdateMode::GameTime;
+  // Play the default clip when the component starts and whenever it is enabled again.
+  bool playAutomatically = false;
+  // The clip Play() plays; the first clip added unless set.
+  std::string defaultClip;
+
+  // Adds a clip under its name, replacing (and stopping) one of the same name.
+  AnimationState* AddClip(std::shared_ptr<const AnimationClip> clip);
+  // The state of the named clip, or nullptr.
+  AnimationState* GetState(std::string_view name) const;
+  const std::vector<std::unique_ptr<AnimationState>>& states() const { return states_; }
+
+  // Plays the default clip; false without one.
+  bool Play();
+  // Plays the named clip at full weight and stops every other. A clip already
+  // playing goes on where it is; a stopped one starts from its time (0 unless
+  // set). False for an unknown name.
+  bool Play(std::string_view name);
+  // Fades the named clip in and every other playing clip out over `fadeLength`
+  // seconds of this player's clock; the others stop once faded out.
+  bool CrossFade(std::string_view name, float fadeLength = 0.3f);
+  // Stops every clip and rewinds it to its start.
+  void Stop();
+  void Stop(std::string_view name);
+  bool IsPlaying(std::string_view name) const;
+  // Any clip is playing.
+  bool isPlaying() const;
+  // Poses the targets from the playing clips at their current times, now.
+  void Sample();
+
+  void Start() override;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  struct Blend {
+    GameObject* target;
+    AnimatedProperty property;
+    float sum;
+    float weight;
+  };
+  struct PendingCall {
+    std::shared_ptr<const AnimationClip> clip;
+    size_t event;
+  };
+
+  void StartState(AnimationState& state);
+  void StopState(AnimationState& state);
+  void Bind(AnimationState& state);
+  // Moves one state on by `dt`; true when it has run to its end.
+  bool Advance(AnimationState& state, float dt);
+  void CollectCalls(const AnimationState& state, float from, float to, bool includeFrom);
+
+  std::vector<std::unique_ptr<AnimationState>> states_;
+  std::vector<Blend> blend_;
+  std::vector<PendingCall> calls_;
+  std::vector<AnimationState*> ended_;
+  bool started_ = false;
+};

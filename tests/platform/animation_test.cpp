@@ -1,0 +1,255 @@
+#include "platform/animation.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/animation_event_receiver.h"
+#include "platform/clip_builder.h"
+#include "platform/time.h"
+#include "platform/tintable.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+// A coloured thing the way a sprite renderer is one.
+class FakeSprite : public Component, public Tintable {
+ public:
+  explicit FakeSprite(Color c) : color_(c) {}
+  Color color() const override { return color_; }
+  void SetColor(Color c) override { color_ = c; }
+
+ private:
+  Color color_;
+};
+
+// Answers clip calls by writing them down.
+class CallLog : public Component, public AnimationEventReceiver {
+ public:
+  bool OnAnimationEvent(std::string_view function, std::string_view argument) override {
+    calls.push_back(std::string(function) + "(" + std::string(argument) + ")");
+    return true;
+  }
+  std::vector<std::string> calls;
+};
+
+class Host : public Component {};
+
+// x runs from 0 to 1 in half a second.
+std::shared_ptr<const AnimationClip> Slide(std::string name = "Slide",
+                                           WrapMode mode = WrapMode::Once) {
+  return ClipBuilder(std::move(name))
+      .Curve(AnimatedProperty::PositionX, {{0, 0}, {0.5f, 1}})
+      .Wrap(mode)
+      .Build();
+}
+
+// Holds x at `x` for a second.
+std::shared_ptr<const AnimationClip> HoldX(std::string name, float x) {
+  return ClipBuilder(std::move(name))
+      .Curve(AnimatedProperty::PositionX, {{0, x}, {1, x}})
+      .Wrap(WrapMode::Loop)
+      .Build();
+}
+
+class AnimationPlayer : public EngineTest {
+ protected:
+  Animation* Player(GameObject* object, std::shared_ptr<const AnimationClip> clip) {
+    auto* anim = object->AddComponent<Animation>();
+    anim->AddClip(std::move(clip));
+    return anim;
+  }
+};
+
+TEST_F(AnimationPlayer, OnceClipShowsItsLastPoseThenStopsAndRewinds) {
+  GameObject* chip = Make("Chip");
+  Animation* anim = Player(chip, Slide());
+  ASSERT_TRUE(anim->Play("Slide"));
+  StepSeconds(0.25f);
+  EXPECT_NEAR(chip->transform().localPosition.x, 0.5f, 0.02f);
+  EXPECT_TRUE(anim->IsPlaying("Slide"));
+  // Playing a clip that already plays does not restart it.
+  anim->Play("Slide");
+  StepSeconds(0.3f);
+  EXPECT_FLOAT_EQ(chip->transform().localPosition.x, 1);
+  EXPECT_FALSE(anim->isPlaying());
+  EXPECT_FLOAT_EQ(anim->GetState("Slide")->time, 0);
+  EXPECT_FALSE(anim->Play("NoSuchClip"));
+}
+
+struct WrapPlayCase {
+  WrapMode mode;
+  float seconds;
+  float x;
+  bool playing;
+};
+
+TEST_F(AnimationPlayer, WrapModesDecideThePoseAndWhetherTheClipGoesOn) {
+  for (WrapPlayCase c : std::vector<WrapPlayCase>{{WrapMode::Once, 0.75f, 1, false},
+                                                  {WrapMode::Loop, 0.75f, 0.5f, true},
+                                                  {WrapMode::PingPong, 0.75f, 0.5f, true},
+                                                  {WrapMode::PingPong, 0.6f, 0.8f, true},
+                                                  {WrapMode::ClampForever, 2, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode));
+    GameObject* chip = Make("Chip");
+    Animation* anim = Player(chip, Slide("Slide", c.mode));
+    anim->Play("Slide");
+    StepSeconds(c.seconds);
+    EXPECT_NEAR(chip->transform().localPosition.x, c.x, 0.04f);
+    EXPECT_EQ(anim->isPlaying(), c.playing);
+  }
+}
+
+TEST_F(AnimationPlayer, LoopingTimeKeepsGrowingSoItCanBeTakenModuloTheLength) {
+  Animation* anim = Player(Make("Chip"), Slide("Flashing", WrapMode::Loop));
+  anim->Play("Flashing");
+  StepSeconds(1.1f);
+  AnimationState* state = anim->GetState("Flashing");
+  EXPECT_NEAR(state->time, 1.1f, 0.02f);
+  EXPECT_NEAR(std::fmod(state->time, state->length()), 0.1f, 0.02f);
+}
+
+TEST_F(AnimationPlayer, TracksReachNamedChildrenAndSkipMissingOnes) {
+  GameObject* panel = Make("Panel");
+  GameObject* body = Make("Body", panel);
+  GameObject* glow = Make("Glow", body);
+  auto* anim = panel->AddComponent<Animation>();
+  anim->AddClip(ClipBuilder("Show")
+                    .Curve("Body/Glow", AnimatedProperty::PositionY, {{0, 0}, {0.5f, 2}})
+                    .Curve("Body/Missing", AnimatedProperty::PositionY, {{0, 5}, {0.5f, 5}})
+                    .Curve("Body", AnimatedProperty::Rotation, {{0, 0}, {0.5f, 90}})
+                    .Build());
+  anim->Play("Show");
+  StepSeconds(0.6f);
+  EXPECT_FLOAT_EQ(glow->transform().localPosition.y, 2);
+  EXPECT_FLOAT_EQ(body->transform().localRotation, 90);
+  EXPECT_FLOAT_EQ(body->transform().localPosition.y, 0);
+  EXPECT_FLOAT_EQ(panel->transform().localPosition.y, 0);
+  EXPECT_FLOAT_EQ(panel->transform().localRotation, 0);
+}
+
+TEST_F(AnimationPlayer, ColourTracksDriveEveryTintableOfTheTargetAndOnlyTheirChannel) {
+  GameObject* bubble = Make("Bubble");
+  GameObject* text = Make("Text", bubble);
+  auto* front = text->AddComponent<FakeSprite>(Color{0.2f, 0.3f, 0.4f, 1});
+  auto* shadow = text->AddComponent<FakeSprite>(Color{0, 0, 0, 1});
+  auto* anim = bubble->AddComponent<Animation>();
+  anim->AddClip(
+      ClipBuilder("Fade").Curve("Text", AnimatedProperty::ColorA, {{0, 1}, {0.5f, 0}}).Build());
+  anim->Play("Fade");
+  StepSeconds(0.25f);
+  EXPECT_NEAR(front->color().a, 0.5f, 0.04f);
+  EXPECT_FLOAT_EQ(front->color().a, shadow->color().a);
+  StepSeconds(0.3f);
+  EXPECT_EQ(front->color(), (Color{0.2f, 0.3f, 0.4f, 0}));
+  EXPECT_EQ(shadow->color(), (Color{0, 0, 0, 0}));
+}
+
+TEST_F(AnimationPlayer, GameTimeClipsFreezeAtTimeScaleZeroWhileRealTimeClipsRunOn) {
+  GameObject* chip = Make("Chip");
+  GameObject* panel = Make("Panel");
+  Animation* board = Player(chip, Slide());
+  Animation* menu = Player(panel, Slide());
+  menu->updateMode = Animation::UpdateMode::RealTime;
+  board->Play("Slide");
+  menu->Play("Slide");
+  Time::SetTimeScale(0);
+  StepSeconds(0.25f);
+  EXPECT_FLOAT_EQ(chip->transform().localPosition.x, 0);
+  EXPECT_TRUE(board->IsPlaying("Slide"));
+  EXPECT_NEAR(panel->transform().localPosition.x, 0.5f, 0.04f);
+  Time::SetTimeScale(1);
+  StepSeconds(0.25f);
+  EXPECT_NEAR(chip->transform().localPosition.x, 0.5f, 0.04f);
+}
+
+TEST_F(AnimationPlayer, CrossFadeBlendsOverItsLengthAndEndsOnTheNewClipAlone) {
+  GameObject* chip = Make("Chip");
+  auto* anim = chip->AddComponent<Animation>();
+  anim->AddClip(HoldX("Idle", 0));
+  anim->AddClip(HoldX("Jump", 10));
+  anim->Play("Idle");
+  Step();
+  ASSERT_TRUE(anim->CrossFade("Jump", 0.2f));
+  StepSeconds(0.1f);
+  EXPECT_NEAR(chip->transform().localPosition.x, 5, 0.5f);
+  EXPECT_TRUE(anim->IsPlaying("Idle"));
+  StepSeconds(0.15f);
+  EXPECT_FLOAT_EQ(chip->transform().localPosition.x, 10);
+  EXPECT_FALSE(anim->IsPlaying("Idle"));
+  EXPECT_TRUE(anim->IsPlaying("Jump"));
+  EXPECT_FLOAT_EQ(anim->GetState("Jump")->weight, 1);
+}
+
+Routine WaitForShow(Animation* anim, GameObject* panel, float* xWhenResumed) {
+  co_await WaitWhile{[anim] { return anim->IsPlaying("Show"); }};
+  *xWhenResumed = panel->transform().localPosition.x;
+}
+
+TEST_F(AnimationPlayer, RoutineWaitingWhileAClipPlaysResumesWhenItEnds) {
+  GameObject* panel = Make("Panel");
+  Animation* anim = Player(panel, Slide("Show"));
+  anim->Play("Show");
+  float resumedAt = -1;
+  RoutineHandle wait =
+      panel->AddComponent<Host>()->StartRoutine(WaitForShow(anim, panel, &resumedAt));
+  StepSeconds(0.4f);
+  EXPECT_TRUE(wait.IsRunning());
+  driver.StepUntil([&] { return !wait.IsRunning(); }, 60);
+  EXPECT_FALSE(wait.IsRunning());
+  EXPECT_FLOAT_EQ(resumedAt, 1);  // the clip's last pose was already shown
+}
+
+TEST_F(AnimationPlayer, PlayAutomaticallyStartsTheDefaultClip) {
+  GameObject* bubble = Make("ScoreBubble");
+  auto* anim = bubble->AddComponent<Animation>();
+  anim->AddClip(Slide("Rise"));
+  anim->AddClip(HoldX("Other", 7));
+  anim->playAutomatically = true;
+  Step();
+  EXPECT_TRUE(anim->IsPlaying("Rise"));
+  EXPECT_FALSE(anim->IsPlaying("Other"));
+}
+
+TEST_F(AnimationPlayer, HandDrivenClipPosesAtTheTimeSetWithoutAdvancing) {
+  GameObject* panel = Make("Panel");
+  Animation* anim = Player(panel, Slide("Hide"));
+  AnimationState* hide = anim->GetState("Hide");
+  hide->time = 0.25f;
+  hide->enabled = true;
+  anim->Sample();
+  hide->enabled = false;
+  EXPECT_FLOAT_EQ(panel->transform().localPosition.x, 0.5f);
+  Step(3);
+  EXPECT_FLOAT_EQ(hide->time, 0.25f);
+}
+
+struct CallCase {
+  WrapMode mode;
+  float at;
+  float seconds;
+  int times;
+};
+
+TEST_F(AnimationPlayer, ClipCallsReachReceiversEachTimeTheirMomentPasses) {
+  for (CallCase c : std::vector<CallCase>{{WrapMode::Once, 0, 1, 1},
+                                          {WrapMode::Once, 0.25f, 1, 1},
+                                          {WrapMode::Once, 0.5f, 1, 1},
+                                          {WrapMode::Loop, 0.25f, 1.1f, 2},
+                                          {WrapMode::PingPong, 0.1f, 1, 2},
+                                          {WrapMode::PingPong, 0.1f, 1.15f, 3}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " at " << c.at);
+    GameObject* chip = Make("Chip");
+    auto* log = chip->AddComponent<CallLog>();
+    auto* anim = chip->AddComponent<Animation>();
+    anim->AddClip(ClipBuilder("Burst")
+                      .Curve(AnimatedProperty::ScaleX, {{0, 1}, {0.5f, 0}})
+                      .Event(c.at, "SoundShot", "ChipCrush")
+                      .Wrap(c.mode)
+                      .Build());
+    anim->Play("Burst");
+    StepSeconds(c.seconds);
+    ASSERT_EQ(log->calls.size(), static_cast<size_t>(c.times));
+    EXPECT_EQ(log->calls.front(), "SoundShot(ChipCrush)");
+  }
+}
+
+}  // namespace
