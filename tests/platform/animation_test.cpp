@@ -179,6 +179,25 @@ TEST_F(AnimationPlayer, CrossFadeBlendsOverItsLengthAndEndsOnTheNewClipAlone) {
   EXPECT_FLOAT_EQ(anim->GetState("Jump")->weight, 1);
 }
 
+TEST_F(AnimationPlayer, PartialWeightsBlendWithThePoseAndFullWeightsAverage) {
+  GameObject* chip = Make("Chip");
+  chip->transform().localPosition.x = 4;
+  auto* anim = chip->AddComponent<Animation>();
+  anim->AddClip(HoldX("Idle", 0));
+  anim->AddClip(HoldX("Jump", 10));
+  // Fading in from rest starts from where the object is, not with a jump.
+  anim->CrossFade("Jump", 0.2f);
+  Step();
+  float x = chip->transform().localPosition.x;
+  EXPECT_GT(x, 4);
+  EXPECT_LT(x, 6);
+  anim->Stop();
+  anim->GetState("Idle")->enabled = true;
+  anim->GetState("Jump")->enabled = true;
+  anim->Sample();
+  EXPECT_FLOAT_EQ(chip->transform().localPosition.x, 5);
+}
+
 Routine WaitForShow(Animation* anim, GameObject* panel, float* xWhenResumed) {
   co_await WaitWhile{[anim] { return anim->IsPlaying("Show"); }};
   *xWhenResumed = panel->transform().localPosition.x;
