@@ -34,6 +34,8 @@ InputSnapshot HeadlessBackend::PollInput() {
 void HeadlessBackend::Present(const FrameOutput& frame) {
   lastFrame_ = frame;
   ++framesPresented_;
+  audio_.Add(frame.frame, frame.audio);
+  linksOpened_.insert(linksOpened_.end(), frame.linksOpened.begin(), frame.linksOpened.end());
 }
 
 void HeadlessBackend::MoveMouse(Vector2 position) {

@@ -6,6 +6,7 @@
 
 #include "platform/engine.h"
 #include "platform/frame_output.h"
+#include "platform/headless/audio_record.h"
 
 // A backend without a window: input is injected by tests and tools, and every
 // presented frame is kept for inspection.
@@ -28,6 +29,11 @@ class HeadlessBackend : public Backend {
   // The most recent frame presented.
   const FrameOutput& lastFrame() const { return lastFrame_; }
   int framesPresented() const { return framesPresented_; }
+  // Every sound command presented so far.
+  const AudioRecord& audio() const { return audio_; }
+  AudioRecord& audio() { return audio_; }
+  // Every external link opened so far, in order.
+  const std::vector<std::string>& linksOpened() const { return linksOpened_; }
 
  private:
   struct TouchState {
@@ -42,4 +48,6 @@ class HeadlessBackend : public Backend {
   std::map<int, TouchState> touches_;
   FrameOutput lastFrame_;
   int framesPresented_ = 0;
+  AudioRecord audio_;
+  std::vector<std::string> linksOpened_;
 };
