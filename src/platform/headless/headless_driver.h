@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/headless/headless_advertising_sdk.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 
@@ -24,6 +25,8 @@ class HeadlessDriver {
   Engine& engine() { return *engine_; }
   Scene& scene() { return engine_->scene(); }
   HeadlessBackend& backend() { return backend_; }
+  // The advertising service of this run; tests decide when adverts load.
+  HeadlessAdvertisingSdk& adverts() { return *adverts_; }
   float frameTime() const { return frameTime_; }
   void SetFrameTime(float seconds) { frameTime_ = seconds; }
 
@@ -45,4 +48,5 @@ class HeadlessDriver {
   float frameTime_;
   std::vector<LogLine> log_;
   Log::Sink previousSink_;
+  std::shared_ptr<HeadlessAdvertisingSdk> adverts_;
 };
