@@ -59,6 +59,7 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroyRequested_ = false;
+  size_t sceneSlot_ = 0;  // index in the scene's component list
 };
 
 #include "platform/game_object.h"

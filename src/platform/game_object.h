@@ -102,7 +102,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
-  long long createdIndex_ = 0;
+  size_t sceneSlot_ = 0;  // index in the scene's object list
 };
 
 template <class T>

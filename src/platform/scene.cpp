@@ -9,7 +9,7 @@ Scene::~Scene() {
   // Tear down roots last-created first, so managers made first outlive the rest.
   std::vector<GameObject*> roots;
   for (auto& o : objects_)
-    if (!o->parent_) roots.push_back(o.get());
+    if (o && !o->parent_) roots.push_back(o.get());
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) Tear(*it, false);
   objects_.clear();
   graveyard_.clear();
@@ -19,7 +19,8 @@ Scene::~Scene() {
 GameObject* Scene::CreateGameObject(std::string name, GameObject* parent, bool active) {
   auto object = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
   GameObject* raw = object.get();
-  raw->createdIndex_ = nextIndex_++;
+  raw->sceneSlot_ = objects_.size();
+  ++liveObjects_;
   raw->activeSelf_ = active;
   raw->parent_ = parent;
   raw->activeInHierarchy_ = active && (!parent || parent->activeInHierarchy_);
@@ -29,8 +30,9 @@ GameObject* Scene::CreateGameObject(std::string name, GameObject* parent, bool a
 }
 
 void Scene::Register(Component* component) {
+  component->sceneSlot_ = components_.size();
   components_.push_back(component);
-  pendingStart_.push_back(component);
+  pendingStart_.emplace_back(component);
 }
 
 void Scene::ApplyActivation(const std::vector<GameObject*>& enabled,
@@ -80,24 +82,26 @@ void Scene::DestroyImmediate(GameObject* object) {
 
 GameObject* Scene::Find(std::string_view name) const {
   for (const auto& o : objects_)
-    if (o->activeInHierarchy_ && o->name == name) return o.get();
+    if (o && o->activeInHierarchy_ && o->name == name) return o.get();
   return nullptr;
 }
 
 std::vector<GameObject*> Scene::Objects() const {
   std::vector<GameObject*> all;
   all.reserve(objects_.size());
-  for (const auto& o : objects_) all.push_back(o.get());
+  for (const auto& o : objects_)
+    if (o) all.push_back(o.get());
   return all;
 }
 
 void Scene::RunStarts() {
   // Start may create components; they wait for the next frame's phase.
-  std::vector<Component*> pending;
+  std::vector<Ref<Component>> pending;
   pending.swap(pendingStart_);
   std::vector<Component*> later;
-  for (Component* c : pending) {
-    if (!c || !c->IsAlive() || c->started_) continue;
+  for (const Ref<Component>& ref : pending) {
+    Component* c = ref.get();
+    if (!c || c->started_) continue;
     if (c->isActiveAndEnabled() && c->awoken_) {
       c->started_ = true;
       c->Start();
@@ -106,7 +110,7 @@ void Scene::RunStarts() {
     }
   }
   for (Component* c : later)
-    if (c->IsAlive()) pendingStart_.push_back(c);
+    if (c->IsAlive()) pendingStart_.emplace_back(c);
 }
 
 void Scene::RunUpdates() {
@@ -156,24 +160,13 @@ void Scene::Tear(GameObject* object, bool /*releaseNow*/) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
     object->parent_ = nullptr;
   }
-  for (GameObject* o : subtree) {
-    for (auto& c : o->components_) {
-      std::replace(components_.begin(), components_.end(), c.get(),
-                   static_cast<Component*>(nullptr));
-      std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(),
-                   static_cast<Component*>(nullptr));
-      c->MarkDead();
-    }
-    o->MarkDead();
-  }
   // Move the objects out of the scene; their memory goes at the end of the frame.
   for (GameObject* o : subtree) {
-    auto it = std::find_if(objects_.begin(), objects_.end(),
-                           [o](const auto& owned) { return owned.get() == o; });
-    if (it != objects_.end()) {
-      graveyard_.push_back(std::move(*it));
-      objects_.erase(it);
-    }
+    for (auto& c : o->components_) Unregister(c.get());
+    o->MarkDead();
+    graveyard_.push_back(std::move(objects_[o->sceneSlot_]));
+    --liveObjects_;
+    holes_ = true;
   }
 }
 
@@ -192,9 +185,7 @@ void Scene::FlushDestroyed() {
       if (c->awoken_) c->OnDestroy();
       engine_->routines().StopAllOf(c);
       GameObject* o = c->gameObject_;
-      std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-      std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
-      c->MarkDead();
+      Unregister(c);
       auto it = std::find_if(o->components_.begin(), o->components_.end(),
                              [c](const auto& owned) { return owned.get() == c; });
       if (it != o->components_.end()) {
@@ -207,9 +198,23 @@ void Scene::FlushDestroyed() {
     for (auto& ref : objects)
       if (GameObject* o = ref.get()) Tear(o, false);
   }
-  std::erase(components_, nullptr);
-  std::erase(pendingStart_, nullptr);
+  Compact();
   ReleaseGraveyard();
+}
+
+void Scene::Unregister(Component* component) {
+  components_[component->sceneSlot_] = nullptr;
+  component->MarkDead();
+  holes_ = true;
+}
+
+void Scene::Compact() {
+  if (!holes_) return;
+  holes_ = false;
+  std::erase(components_, nullptr);
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;
+  std::erase(objects_, nullptr);
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
 }
 
 void Scene::ReleaseGraveyard() {

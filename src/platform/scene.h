@@ -49,7 +49,7 @@ class Scene {
         if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
   }
-  size_t objectCount() const { return objects_.size(); }
+  size_t objectCount() const { return liveObjects_; }
   // Every live object in creation order.
   std::vector<GameObject*> Objects() const;
   // Every live component in creation order (may hold gaps as nullptr).
@@ -77,6 +77,9 @@ class Scene {
   void Tear(GameObject* object, bool releaseNow);
   void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
   void ReleaseGraveyard();
+  // Closes the gaps left by destroyed objects and components, renumbering slots.
+  void Compact();
+  void Unregister(Component* component);
   template <class F>
   void ForEachAwake(F&& f) {
     size_t n = components_.size();
@@ -85,10 +88,11 @@ class Scene {
   }
 
   Engine* engine_;
-  long long nextIndex_ = 0;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
-  std::vector<Component*> pendingStart_;
+  std::vector<Ref<Component>> pendingStart_;
+  size_t liveObjects_ = 0;
+  bool holes_ = false;  // objects_ or components_ hold nullptr gaps until the frame ends
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
