@@ -1,0 +1,58 @@
+#include "board/field.h"
+
+#include <array>
+
+#include "platform/random.h"
+#include "session/session_assistant.h"
+
+Field::Field(int width_, int height_)
+    : width(width_),
+      height(height_),
+      slots(width_, height_),
+      teleport(width_, height_),
+      generator(width_, height_),
+      sugarDrop(width_, height_),
+      chips(width_, height_),
+      powerUps(width_, height_),
+      blocks(width_, height_),
+      jellies(width_, height_),
+      wallsH(width_, height_),
+      wallsV(width_, height_) {}
+
+void Field::FirstChipGeneration() {
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
+      int32_t& code = chips(x, y);
+      if (!slots(x, y) || (blocks(x, y) > 0 && blocks(x, y) != 5)) code = -1;
+      // A branch always wraps a chip.
+      if (blocks(x, y) == 5 && code == -1) code = 0;
+    }
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y)
+      if (chips(x, y) == 0) NewRandomChip(x, y, true);
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y)
+      if (chips(x, y) > 0 && chips(x, y) != 9) chips(x, y) -= 1;
+  // A random cyclic arrangement: no colour keeps its place.
+  std::array<int, 6> mask{0, 1, 2, 3, 4, 5};
+  for (int k = 5; k >= 1; --k) std::swap(mask[k], mask[Random::Range(0, k)]);
+  if (SessionAssistant::main) SessionAssistant::main->colorMask = mask;
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y)
+      if (chips(x, y) >= 0 && chips(x, y) != 9) chips(x, y) = mask[chips(x, y)];
+}
+
+void Field::NewRandomChip(int x, int y, bool unmatching) {
+  int32_t& code = chips(x, y);
+  if (code == -1) return;
+  auto sharesColour = [&](int32_t c) {
+    return c == GetChip(x, y + 1) || c == GetChip(x + 1, y) || c == GetChip(x, y - 1) ||
+           c == GetChip(x - 1, y);
+  };
+  // With few colours the neighbours may hold every one; then the last draw stays.
+  constexpr int kTries = 64;
+  int32_t drawn = Random::Range(1, chipCount + 1);
+  for (int i = 0; unmatching && i < kTries && sharesColour(drawn); ++i)
+    drawn = Random::Range(1, chipCount + 1);
+  code = drawn;
+}

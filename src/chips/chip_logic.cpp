@@ -1,0 +1,34 @@
+#include "chips/chip_logic.h"
+
+#include "chips/chip.h"
+#include "session/session_assistant.h"
+
+void ChipLogic::SetMatching(bool value) {
+  if (mMatching == value) return;
+  mMatching = value;
+  if (SessionAssistant::main) SessionAssistant::main->matching += value ? 1 : -1;
+}
+
+void ChipLogic::Awake() {
+  chip = GetComponent<Chip>();
+}
+
+void ChipLogic::OnDisable() {
+  SetMatching(false);
+}
+
+void ChipLogic::OnDestroy() {
+  SetMatching(false);
+}
+
+bool ChipLogic::OnMessage(std::string_view name) {
+  if (name == "DestroyChipFunction") {
+    StartRoutine(DestroyChipFunction());
+    return true;
+  }
+  if (name == "OnHit") {
+    OnHit();
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,91 @@
+#include "board/slot.h"
+#include "board/slot_for_chip.h"
+#include "chips/chip.h"
+#include "platform/time.h"
+#include "session/session_assistant.h"
+
+// Motion works in the chip's own cell: the cell's position is the chip's local
+// origin, so arrival is an exact comparison with zero.
+
+void Chip::Update() {
+  Motion();
+}
+
+void Chip::Motion() {
+  SessionAssistant* session = SessionAssistant::main;
+  if (!parentSlot || !session || !session->isPlaying) return;
+  const float dt = Time::deltaTime();
+  if (!(impulse == Vector3{})) {
+    Push(dt);
+    return;
+  }
+  if (destroying || !session->CanIGravity() || !can_move) return;
+  // A resting chip does not set off while destruction is in progress.
+  if (session->matching >= 1 && !move) return;
+  Fall(dt);
+}
+
+void Chip::Push(float dt) {
+  Transform& t = transform();
+  if (impulsParent.z == -1) {
+    if (!move) SetGravity(true);
+    move = true;
+    impulsParent = {0, 0, 0};
+  }
+  if (impulse.x * impulse.x + impulse.y * impulse.y + impulse.z * impulse.z > 36)
+    impulse = impulse.normalized() * 6;
+  Vector3 position = t.localPosition;
+  position += impulse * dt;
+  position += (impulsParent - position) * dt;
+  impulse -= impulse * dt;
+  impulse -= (position - impulsParent) * 3;
+  impulse = impulse * (1 - 6 * dt);
+  t.localPosition = position;
+  if ((position - impulsParent).magnitude() < 2 * dt && impulse.magnitude() < 2) {
+    impulse = {};
+    t.localPosition = impulsParent;
+    impulsParent.z = -1;
+    if (move) {
+      SendMessage("OnHit");
+      SetGravity(false);
+    }
+    move = false;
+  }
+}
+
+void Chip::Fall(float dt) {
+  Transform& t = transform();
+  moveVector.x = 0;
+  moveVector.y = 0;
+  if (t.localPosition == Vector3{}) {
+    if (!move) return;
+    move = false;
+    velocity = 0;
+    movementID = SessionAssistant::main->GetMovementID();
+    SendMessage("OnHit");
+    SetGravity(false);
+    return;
+  }
+  if (!move) {
+    move = true;
+    SetGravity(true);
+    velocity = 3;
+  }
+  velocity = std::min(velocity + acceleration * dt, velocityLimit);
+  lastPosition = t.position();
+  Vector3 position = t.localPosition;
+  if (std::fabs(position.x) < velocity * dt) position.x = 0;
+  if (std::fabs(position.y) < velocity * dt) position.y = 0;
+  t.localPosition = position;
+  if (position == Vector3{}) {
+    SlotForChip* holder = parentSlot.get();
+    holder->SendMessage("GravityReaction");
+    // Handed on at once: the chip flies on without stopping or losing speed.
+    if (parentSlot.get() != holder) t.SetPosition(lastPosition);
+    position = t.localPosition;
+  }
+  moveVector.x = position.x < 0 ? 10.f : (position.x > 0 ? -10.f : 0.f);
+  moveVector.y = position.y < 0 ? 10.f : (position.y > 0 ? -10.f : 0.f);
+  moveVector = moveVector.normalized() * velocity;
+  t.localPosition = position + moveVector * dt;
+}

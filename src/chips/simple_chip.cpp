@@ -1,0 +1,53 @@
+#include "chips/simple_chip.h"
+
+#include "board/board_hooks.h"
+#include "board/util.h"
+#include "chips/chip.h"
+#include "chips/chip_clip.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "session/session_assistant.h"
+
+void SimpleChip::Awake() {
+  ChipLogic::Awake();
+  chip->chipType = "SimpleChip";
+}
+
+void SimpleChip::OnDisable() {
+  ChipLogic::OnDisable();
+  // A plain chip counts as collected for its colour when it disappears.
+  if (counted_ || !chip || chip->id < 0 || chip->id > 5 || !SessionAssistant::main) return;
+  counted_ = true;
+  SessionAssistant::main->countOfEachTargetCount[chip->id] -= 1;
+}
+
+Routine SimpleChip::DestroyChipFunction() {
+  SetMatching(true);
+  BoardHooks::Shot("ChipCrush");
+  co_await WaitForSeconds{0.1f};
+  chip->ParentRemove();
+  SetMatching(false);
+  const int id = chip->id;
+  if (id >= 0 && id <= 5 && SessionAssistant::main &&
+      SessionAssistant::main->countOfEachTargetCount[id] > 0) {
+    const std::string name = "ColorTargetItem" + std::string(Chip::chipTypes[id]);
+    if (GameObject* target = gameObject()->scene().Find(name)) co_await FlyToTarget(*target);
+  }
+  PlayClip(*gameObject(), "Minimizing");
+  co_await WaitForClips(*gameObject());
+  gameObject()->scene().Destroy(gameObject());
+}
+
+Routine SimpleChip::FlyToTarget(GameObject& target) {
+  Ref<GameObject> goal = &target;
+  const float speed = Random::Range(1.f, 1.8f);
+  const Vector3 start = transform().position();
+  const Vector3 end = target.transform().position();
+  for (float t = 0; t < 1;) {
+    transform().SetPosition(start + (end - start) * EasingFunctions::easeInOutQuad(t));
+    t += Time::unscaledDeltaTime() * speed;
+    co_await NextFrame{};
+  }
+  if (goal) transform().SetPosition(goal->transform().position());
+}

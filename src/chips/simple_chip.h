@@ -1,0 +1,16 @@
+#pragma once
+
+#include "chips/chip_logic.h"
+
+// The plain coloured chip. Destroyed on a colour-goal level, it flies to the
+// goal display before it vanishes.
+class SimpleChip : public ChipLogic {
+ public:
+  void Awake() override;
+  void OnDisable() override;
+  Routine DestroyChipFunction() override;
+
+ private:
+  Routine FlyToTarget(GameObject& target);
+  bool counted_ = false;
+};

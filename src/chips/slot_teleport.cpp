@@ -1,0 +1,46 @@
+#include "chips/slot_teleport.h"
+
+#include <cmath>
+
+#include "board/level_profile.h"
+#include "board/slot.h"
+#include "chips/chip.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "session/animation_assistant.h"
+#include "session/session_assistant.h"
+
+void SlotTeleport::Awake() {
+  slot = GetComponent<Slot>();
+  if (slot) slot->slotTeleport = this;
+}
+
+void SlotTeleport::Initialize() {
+  if (!enabled()) return;
+  const int2 cell = ConvertIDtoPosition(targetID);
+  target = Slot::GetSlot(cell.x, cell.y);
+  if (target) return;
+  // Every slot without a teleport target loses the component.
+  if (slot && slot->slotTeleport == this) slot->slotTeleport = nullptr;
+  gameObject()->scene().Destroy(this);
+}
+
+int2 SlotTeleport::ConvertIDtoPosition(int teleportID) {
+  const int a = static_cast<int>(std::floor(static_cast<double>(teleportID - 1) / 12));
+  const int height = LevelProfile::main ? LevelProfile::main->height : 0;
+  return {teleportID - 12 * a - 1, height - 1 - a};
+}
+
+void SlotTeleport::Update() {
+  Slot* to = target.get();
+  if (!to || !slot) return;
+  if (!SessionAssistant::main || !SessionAssistant::main->CanIGravity()) return;
+  Chip* chip = slot->GetChip();
+  if (!chip || to->GetChip() || slot->GetBlock() || to->GetBlock()) return;
+  // Only a chip that has come to rest here goes.
+  if (!(chip->transform().localPosition == Vector3{})) return;
+  const float now = Time::time();
+  if (now < lastTime + delay) return;
+  lastTime = now;
+  if (AnimationAssistant::main) AnimationAssistant::main->TeleportChip(chip, to);
+}

@@ -1,0 +1,27 @@
+#include "content/board_managers.h"
+
+#include "board/field_assistant.h"
+#include "content/board_templates.h"
+#include "content/session_configuration.h"
+#include "platform/scene.h"
+#include "screens/game_camera.h"
+#include "session/animation_assistant.h"
+#include "session/session_assistant.h"
+
+BoardManagers BuildBoardManagers(Scene& scene, std::vector<ContentAssistantItem> templates) {
+  BoardManagers managers;
+  std::vector<ContentAssistantItem> items = BoardTemplates();
+  for (auto& item : templates) items.push_back(std::move(item));
+  managers.content =
+      scene.CreateGameObject("ContentAssistant")->AddComponent<ContentAssistant>(std::move(items));
+  // The session's tables are settings of its object, in place before it wakes.
+  GameObject* session = scene.CreateGameObject("SessionAssistant", nullptr, false);
+  managers.session = session->AddComponent<SessionAssistant>();
+  ConfigureSession(*managers.session);
+  session->SetActive(true);
+  managers.field = scene.CreateGameObject("FieldAssistant")->AddComponent<FieldAssistant>();
+  managers.animation =
+      scene.CreateGameObject("AnimationAssistant")->AddComponent<AnimationAssistant>();
+  managers.camera = scene.CreateGameObject("GameCamera")->AddComponent<GameCamera>();
+  return managers;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "board/content_assistant.h"
+
+class AnimationAssistant;
+class FieldAssistant;
+class GameCamera;
+class Scene;
+class SessionAssistant;
+
+// The managers the board needs, each on its own object of the game scene.
+struct BoardManagers {
+  ContentAssistant* content = nullptr;
+  SessionAssistant* session = nullptr;
+  FieldAssistant* field = nullptr;
+  AnimationAssistant* animation = nullptr;
+  GameCamera* camera = nullptr;
+};
+
+// Creates the board's managers; `templates` are registered besides the board's own.
+BoardManagers BuildBoardManagers(Scene& scene, std::vector<ContentAssistantItem> templates = {});

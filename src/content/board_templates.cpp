@@ -1,0 +1,55 @@
+#include "content/board_templates.h"
+
+#include <string>
+
+#include "board/slot.h"
+#include "board/slot_for_chip.h"
+#include "chips/chip.h"
+#include "chips/simple_chip.h"
+#include "chips/slot_gravity.h"
+#include "chips/slot_teleport.h"
+#include "chips/stone_chip.h"
+#include "chips/sugar_chip.h"
+#include "content/timed_destroy.h"
+#include "session/score_bubble.h"
+
+namespace {
+
+Chip* AddChip(GameObject& object, int id, int powerId) {
+  auto* chip = object.AddComponent<Chip>();
+  chip->id = id;
+  chip->powerId = powerId;
+  return chip;
+}
+
+}  // namespace
+
+std::vector<ContentAssistantItem> BoardTemplates() {
+  std::vector<ContentAssistantItem> items;
+  items.push_back({"SlotEmpty", "board", [](GameObject& o) {
+                     o.AddComponent<Slot>()->gravity = true;
+                     o.AddComponent<SlotForChip>();
+                     o.AddComponent<SlotGravity>();
+                     o.AddComponent<SlotTeleport>();
+                   }});
+  for (int id = 0; id < static_cast<int>(Chip::chipTypes.size()); ++id) {
+    items.push_back({"SimpleChip" + std::string(Chip::chipTypes[id]), "chips", [id](GameObject& o) {
+                       AddChip(o, id, 0);
+                       o.AddComponent<SimpleChip>();
+                     }});
+  }
+  items.push_back({"Stone", "chips", [](GameObject& o) {
+                     AddChip(o, -1, 0);
+                     o.AddComponent<StoneChip>();
+                   }});
+  items.push_back({"Sugar", "chips", [](GameObject& o) {
+                     AddChip(o, -1, 0)->destroyable = false;
+                     o.AddComponent<SugarChip>();
+                   }});
+  items.push_back({"SugarDrop", "board", [](GameObject&) {}});
+  items.push_back({"Wall", "board", [](GameObject&) {}});
+  items.push_back({"ScoreBubble", "effects", [](GameObject& o) { o.AddComponent<ScoreBubble>(); }});
+  items.push_back(
+      {"StoneCrush", "effects", [](GameObject& o) { o.AddComponent<TimedDestroy>(0.5f); }});
+  return items;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+// The camera over the board: it rests above the board between levels, glides
+// onto it when a level starts, framing the whole board, and glides back off.
+class GameCamera : public Component {
+ public:
+  static inline GameCamera* main = nullptr;
+  // Where the camera waits away from the board.
+  static constexpr Vector3 restingPosition{0, 10, -10};
+
+  Vector3 playingPosition{0, -0.034f, -10};
+  bool playing = false;
+  // Half the view's height in world units.
+  float size = 5;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // The half-height that frames the current board on the current screen.
+  float GetTargetSize() const;
+  // The half-height that frames a w x h board on a W x H pixel screen.
+  static float GetTargetSize(int W, int H, int w, int h);
+  // The camera position for play at half-height `s`.
+  Vector3 PlayPosition(float s) const;
+  void ShowField();
+  Routine ShowFieldRoutine();
+  void HideField();
+  Routine HideFieldRoutine();
+  // Reframes the board for the current screen size, without a glide.
+  void OnScreenResize();
+
+ private:
+  // One step of the glide's ease-in, ease-out progress.
+  static float Advance(float t);
+  void ApplySize(float s);
+  void StopGlide();
+
+  RoutineHandle glide_;
+};

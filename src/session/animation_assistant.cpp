@@ -1,0 +1,50 @@
+#include "session/animation_assistant.h"
+
+#include "board/slot.h"
+#include "chips/chip.h"
+#include "platform/time.h"
+
+void AnimationAssistant::Awake() {
+  main = this;
+}
+
+void AnimationAssistant::OnDestroy() {
+  if (main == this) main = nullptr;
+}
+
+void AnimationAssistant::TeleportChip(Chip* chip, Slot* target) {
+  StartRoutine(TeleportChipRoutine(chip, target));
+}
+
+namespace {
+Vector3 StepScale(Vector3 scale, Vector3 goal, float step) {
+  return {Mathf::MoveTowards(scale.x, goal.x, step), Mathf::MoveTowards(scale.y, goal.y, step),
+          Mathf::MoveTowards(scale.z, goal.z, step)};
+}
+}  // namespace
+
+Routine AnimationAssistant::TeleportChipRoutine(Ref<Chip> chip, Ref<Slot> target) {
+  if (!chip || !target || !chip->slot() || chip->destroying || target->GetChip() ||
+      !target->gravity)
+    co_return;
+  chip->can_move = false;
+  target->SetChip(chip.get());
+  do {
+    Transform& t = chip->transform();
+    t.localScale = StepScale(t.localScale, {0, 0, 1}, 8 * Time::deltaTime());
+    co_await NextFrame{};
+    if (!chip) co_return;
+  } while (chip->transform().localScale.x > 0);
+  chip->transform().localPosition = {0, 0, 0};
+  chip->can_move = true;
+  while (chip->transform().localScale.x < 1) {
+    Transform& t = chip->transform();
+    t.localScale = StepScale(t.localScale, {1, 1, 1}, 12 * Time::deltaTime());
+    co_await NextFrame{};
+    if (!chip) co_return;
+  }
+}
+
+Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> /*a*/, Ref<Chip> /*b*/) {
+  co_return;
+}
