@@ -23,6 +23,7 @@ float LifeFraction(const ParticleSystem::Particle& p) {
 }  // namespace
 
 void ParticleSystem::Play() {
+  playOnAwakePending_ = false;
   if (playing_ && emitting_) return;
   playing_ = true;
   emitting_ = true;
@@ -46,7 +47,9 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::OnEnable() {
-  if (playOnAwake) Play();
+  // Enabling happens inside AddComponent, before the caller's settings; the
+  // first simulation reads playOnAwake instead.
+  playOnAwakePending_ = true;
 }
 
 void ParticleSystem::OnDisable() {
@@ -115,6 +118,8 @@ void ParticleSystem::EmitOverCycle(float dt) {
 }
 
 void ParticleSystem::Simulate(float dt) {
+  if (playOnAwakePending_ && playOnAwake) Play();
+  playOnAwakePending_ = false;
   if (dt <= 0) return;
   for (Particle& p : particles_) {
     p.age += dt;

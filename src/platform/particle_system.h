@@ -39,7 +39,7 @@ class ParticleSystem : public Renderer {
 
   float duration = 1;  // seconds of one emission cycle
   bool loop = true;
-  bool playOnAwake = true;  // plays whenever the object becomes active
+  bool playOnAwake = true;  // plays whenever the object becomes active (from its next frame)
   float emissionRate = 10;  // particles per second while emitting
   std::vector<Burst> bursts;
   int maxParticles = 1000;
@@ -90,6 +90,7 @@ class ParticleSystem : public Renderer {
   std::vector<Particle> particles_;
   RandomGenerator random_;
   bool seeded_ = false;
+  bool playOnAwakePending_ = false;  // decided at the next simulation, once settings are made
   bool playing_ = false;
   bool emitting_ = false;
   float cycleTime_ = 0;
