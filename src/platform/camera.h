@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/render_registry.h"
@@ -14,6 +17,9 @@ class Camera : public Component {
   bool isMainCamera = false;   // preferred by Camera::main()
   bool clearScreen = true;     // start its drawing with a fill of `backgroundColor`
   Color backgroundColor = Color::Black();
+  // Sorting layers this camera draws, so a map camera and a board camera can
+  // share the world without drawing each other's things; empty draws them all.
+  std::vector<std::string> visibleLayers;
 
   // Screen width over height.
   float aspect() const;

@@ -18,6 +18,13 @@ bool Shown(const T* component) {
 }
 }  // namespace
 
+void DrawListBuilder::ShowLayersOf(const Camera& camera) {
+  size_t count = SortingLayers::names().size();
+  layerShown_.assign(count, camera.visibleLayers.empty());
+  for (const std::string& name : camera.visibleLayers)
+    if (int index = SortingLayers::Find(name); index >= 0) layerShown_[index] = true;
+}
+
 void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry,
                             UILayout& layout) {
   out.reserve(lastSize_);
@@ -52,7 +59,9 @@ void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry
       clear.color = camera->backgroundColor;
       out.push_back(std::move(clear));
     }
+    ShowLayersOf(*camera);
     for (const Entry& e : entries_) {
+      if (!layerShown_[e.layer]) continue;
       size_t first = out.size();
       e.renderer->AppendDrawItems(view, out);
       for (size_t i = first; i < out.size(); ++i) {

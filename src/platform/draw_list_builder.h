@@ -18,6 +18,9 @@ class DrawListBuilder {
   void Build(std::vector<DrawItem>& out, RenderRegistry& registry, UILayout& layout);
 
  private:
+  // Marks which layers `camera` draws.
+  void ShowLayersOf(const Camera& camera);
+
   struct Entry {
     int layer;
     int order;
@@ -27,5 +30,6 @@ class DrawListBuilder {
 
   std::vector<Camera*> cameras_;
   std::vector<Entry> entries_;
+  std::vector<char> layerShown_;  // by layer index, for the camera being drawn
   size_t lastSize_ = 0;
 };

@@ -69,7 +69,8 @@ class Registration {
     if (registry_) (registry_->*list_).Add(item_);
   }
   ~Registration() {
-    if (registry_) (registry_->*list_).Remove(item_);
+    // The registry may be gone if the engine's hooks were dropped before the scene.
+    if (registry_ && registry_ == RenderRegistry::Current()) (registry_->*list_).Remove(item_);
   }
   Registration(const Registration&) = delete;
   Registration& operator=(const Registration&) = delete;

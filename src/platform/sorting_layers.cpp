@@ -15,7 +15,7 @@ RenderRegistry& Registry() {
   return *registry;
 }
 
-int Find(const std::vector<std::string>& names, std::string_view name) {
+int FindIn(const std::vector<std::string>& names, std::string_view name) {
   for (size_t i = 0; i < names.size(); ++i)
     if (names[i] == name) return static_cast<int>(i);
   return -1;
@@ -23,7 +23,7 @@ int Find(const std::vector<std::string>& names, std::string_view name) {
 }  // namespace
 
 void SortingLayers::Set(std::vector<std::string> names) {
-  if (Find(names, kDefault) < 0) names.insert(names.begin(), std::string(kDefault));
+  if (FindIn(names, kDefault) < 0) names.insert(names.begin(), std::string(kDefault));
   Registry().sortingLayers = std::move(names);
 }
 
@@ -33,11 +33,15 @@ const std::vector<std::string>& SortingLayers::names() {
 
 int SortingLayers::IndexOf(std::string_view name) {
   RenderRegistry& registry = Registry();
-  int index = Find(registry.sortingLayers, name);
+  int index = FindIn(registry.sortingLayers, name);
   if (index >= 0) return index;
-  if (Find(registry.unknownLayersLogged, name) < 0) {
+  if (FindIn(registry.unknownLayersLogged, name) < 0) {
     registry.unknownLayersLogged.emplace_back(name);
     Log::Warning("unknown sorting layer \"" + std::string(name) + "\" drawn in \"Default\"");
   }
-  return Find(registry.sortingLayers, kDefault);
+  return FindIn(registry.sortingLayers, kDefault);
+}
+
+int SortingLayers::Find(std::string_view name) {
+  return FindIn(Registry().sortingLayers, name);
 }

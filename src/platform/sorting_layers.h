@@ -14,4 +14,6 @@ class SortingLayers {
   static const std::vector<std::string>& names();
   // Drawing position of a layer (unknown names give the position of "Default").
   static int IndexOf(std::string_view name);
+  // Drawing position of a layer, or -1 when there is no such layer (not logged).
+  static int Find(std::string_view name);
 };

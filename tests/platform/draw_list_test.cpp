@@ -73,6 +73,31 @@ TEST_F(DrawListTest, WorldItemsSortByLayerThenOrderThenCreation) {
       << "logged once, not per renderer or frame";
 }
 
+TEST_F(DrawListTest, EachCameraDrawsItsLayersInDepthOrder) {
+  SortingLayers::Set({"Board", "Map"});
+  Sprite("chip", "Board");
+  Sprite("pin", "Map");
+  Sprite("glow", "Default");
+  auto* map = Make("MapCamera")->AddComponent<Camera>();
+  map->transform().localPosition = {0, 0, -10};
+  map->depth = -1;
+  map->visibleLayers = {"Map"};
+  camera->visibleLayers = {"Default", "Board"};
+  Step();
+  std::vector<std::pair<int, std::string>> drawn;
+  for (const DrawItem& item : Drawn()) drawn.emplace_back(item.camera, item.sprite);
+  EXPECT_EQ(drawn, (std::vector<std::pair<int, std::string>>{
+                       {0, ""}, {0, "pin"}, {1, ""}, {1, "glow"}, {1, "chip"}}))
+      << "the map camera (lower depth) first, each with its clear";
+
+  map->visibleLayers.clear();
+  map->clearScreen = false;
+  camera->gameObject()->SetActive(false);
+  Step();
+  EXPECT_EQ(Names(DrawItem::Kind::Sprite), (std::vector<std::string>{"glow", "chip", "pin"}));
+  EXPECT_EQ(Names(DrawItem::Kind::Clear).size(), 0u);
+}
+
 TEST_F(DrawListTest, InterfaceDrawsAfterTheWorldByCanvasThenHierarchy) {
   Sprite("world");
   auto image = [&](const std::string& name, GameObject* parent) {
