@@ -1,6 +1,7 @@
 #include "chips/chip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/board_hooks.h"
 #include "board/level_profile.h"
@@ -11,6 +12,7 @@
 #include "chips/slot_gravity.h"
 #include "obstacles/block_interface.h"
 #include "obstacles/jelly.h"
+#include "platform/animation.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "session/animation_assistant.h"
@@ -25,6 +27,7 @@ void Chip::SetGravity(bool value) {
 
 void Chip::Awake() {
   velocity = 1;
+  anim = GetComponent<Animation>();
   move = true;
   SetGravity(true);
 }
@@ -81,6 +84,28 @@ Routine Chip::HideChipRoutine() {
     }
     co_await NextFrame{};
   }
+}
+
+void Chip::Flashing(int eventCount) {
+  StartRoutine(FlashingRoutine(eventCount));
+}
+
+Routine Chip::FlashingRoutine(int eventCount) {
+  Animation* player = anim.get();
+  if (!player || !player->GetState("Flashing")) co_return;
+  player->Play("Flashing");
+  while (SessionAssistant::main && SessionAssistant::main->eventCount == eventCount)
+    co_await NextFrame{};
+  // Let the current flash finish before stopping.
+  auto cycleTime = [this] {
+    AnimationState* state = anim ? anim->GetState("Flashing") : nullptr;
+    return state && state->length() > 0 ? std::fmod(state->time, state->length()) : 0.f;
+  };
+  while (anim && cycleTime() > 0.1f) co_await NextFrame{};
+  if (!anim) co_return;
+  if (AnimationState* state = anim->GetState("Flashing")) state->time = 0;
+  co_await NextFrame{};
+  if (anim) anim->Stop("Flashing");
 }
 
 void Chip::ParentRemove() {

@@ -1,7 +1,12 @@
 #include "chips/chip_clip.h"
 
-void PlayClip(GameObject& /*object*/, std::string_view /*clip*/) {}
+#include "platform/animation.h"
 
-Routine WaitForClips(GameObject& /*object*/) {
-  co_return;
+void PlayClip(GameObject& object, std::string_view clip) {
+  if (auto* anim = object.GetComponent<Animation>(); anim && anim->GetState(clip)) anim->Play(clip);
+}
+
+Routine WaitForClips(GameObject& object) {
+  Ref<Animation> anim = object.GetComponent<Animation>();
+  while (anim && anim->isPlaying()) co_await NextFrame{};
 }

@@ -11,11 +11,28 @@
 #include "chips/stone_chip.h"
 #include "chips/sugar_chip.h"
 #include "content/timed_destroy.h"
+#include "platform/animation.h"
+#include "platform/clip_builder.h"
+#include "platform/scene.h"
 #include "session/score_bubble.h"
 
 namespace {
 
+// The clips every chip plays: shrinking out when destroyed, and the hint's pulse.
+void AddChipClips(GameObject& object) {
+  static const auto minimizing =
+      ClipBuilder("Minimizing").Scale({{0, 1}, {0.25f, 0}}, Interpolation::Smooth).Build();
+  static const auto flashing = ClipBuilder("Flashing")
+                                   .Scale({{0, 1}, {0.3f, 1.15f}, {0.6f, 1}}, Interpolation::Smooth)
+                                   .Wrap(WrapMode::Loop)
+                                   .Build();
+  auto* anim = object.AddComponent<Animation>();
+  anim->AddClip(minimizing);
+  anim->AddClip(flashing);
+}
+
 Chip* AddChip(GameObject& object, int id, int powerId) {
+  AddChipClips(object);
   auto* chip = object.AddComponent<Chip>();
   chip->id = id;
   chip->powerId = powerId;
@@ -48,7 +65,17 @@ std::vector<ContentAssistantItem> BoardTemplates() {
                    }});
   items.push_back({"SugarDrop", "board", [](GameObject&) {}});
   items.push_back({"Wall", "board", [](GameObject&) {}});
-  items.push_back({"ScoreBubble", "effects", [](GameObject& o) { o.AddComponent<ScoreBubble>(); }});
+  items.push_back({"ScoreBubble", "effects", [](GameObject& o) {
+                     // Rises and fades out, then the bubble goes.
+                     static const auto rise =
+                         ClipBuilder("ScoreBubble")
+                             .Curve("Text", AnimatedProperty::PositionY, {{0, 0}, {1, 0.6f}})
+                             .Curve("Text", AnimatedProperty::ColorA, {{0.5f, 1}, {1, 0}})
+                             .Build();
+                     o.scene().CreateGameObject("Text", &o);
+                     o.AddComponent<Animation>()->AddClip(rise);
+                     o.AddComponent<ScoreBubble>();
+                   }});
   items.push_back(
       {"StoneCrush", "effects", [](GameObject& o) { o.AddComponent<TimedDestroy>(0.5f); }});
   return items;

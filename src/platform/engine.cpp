@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/frame_output.h"
+#include "platform/render_modules.h"
 
 namespace {
 Engine* current = nullptr;
@@ -13,6 +14,7 @@ Engine::Engine(Backend* backend, uint64_t seed)
   assert(!current && "one engine at a time");
   current = this;
   scene_ = std::make_unique<Scene>(this);
+  InstallRenderModules(*this);
 }
 
 Engine::~Engine() {

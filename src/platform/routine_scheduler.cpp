@@ -41,34 +41,28 @@ void RoutineScheduler::Finish(RoutineTask& task) {
   task.wait = RoutineWait{};
 }
 
-void RoutineScheduler::Stop(const RoutineHandle& handle) {
-  auto task = handle.task().lock();
-  if (!task || task->finished) return;
-  if (task->running)
-    task->stopRequested = true;
+void RoutineScheduler::StopTask(RoutineTask& task) {
+  if (task.finished) return;
+  // A routine that stops itself is freed once it reaches its next wait.
+  if (task.running)
+    task.stopRequested = true;
   else
-    Finish(*task);
+    Finish(task);
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+  if (auto task = handle.task().lock()) StopTask(*task);
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
-  for (auto& task : tasks_) {
-    if (task->finished || task->owner != owner) continue;
-    if (task->running)
-      task->stopRequested = true;
-    else
-      Finish(*task);
-  }
+  for (auto& task : tasks_)
+    if (task->owner == owner) StopTask(*task);
 }
 
 void RoutineScheduler::StopAllOn(const GameObject* object) {
-  for (auto& task : tasks_) {
-    if (task->finished || !task->ownerAlive || !*task->ownerAlive) continue;
-    if (task->owner->gameObject() != object) continue;
-    if (task->running)
-      task->stopRequested = true;
-    else
-      Finish(*task);
-  }
+  for (auto& task : tasks_)
+    if (task->ownerAlive && *task->ownerAlive && task->owner->gameObject() == object)
+      StopTask(*task);
 }
 
 bool RoutineScheduler::IsReady(RoutineTask& task) const {

@@ -26,6 +26,7 @@ class RoutineScheduler {
   void Resume(RoutineTask& task);
   bool IsReady(RoutineTask& task) const;
   void Finish(RoutineTask& task);
+  void StopTask(RoutineTask& task);
   void Compact();
 
   std::vector<std::shared_ptr<RoutineTask>> tasks_;

@@ -2,8 +2,8 @@
 
 #include "board/content_assistant.h"
 #include "board/slot.h"
+#include "platform/animation.h"
 #include "platform/scene.h"
-#include "platform/time.h"
 
 Color ScoreBubble::ColorOf(int colorID) {
   return colorID >= 0 && colorID <= 5 ? colors[colorID] : Color::White();
@@ -17,12 +17,16 @@ void ScoreBubble::Bubbling(int score, Vector3 position, int id) {
   bubble->colorID = id;
 }
 
+void ScoreBubble::Awake() {
+  animationc = GetComponent<Animation>();
+}
+
 void ScoreBubble::Start() {
-  shownAt_ = Time::time();
   // Bubbles follow the board and go with it.
   if (GameObject* board = Slot::folder.get()) gameObject()->SetParent(board);
+  if (animationc) animationc->Play();
 }
 
 void ScoreBubble::Update() {
-  if (Time::time() - shownAt_ >= lifetime) gameObject()->scene().Destroy(gameObject());
+  if (!animationc || !animationc->isPlaying()) gameObject()->scene().Destroy(gameObject());
 }

@@ -14,6 +14,7 @@ class ScoreBubble : public Component {
                                                Color{0.3f, 0.8f, 1, 1}, Color{1, 1, 0.3f, 1},
                                                Color{1, 0.3f, 1, 1},    Color{1, 0.6f, 0.3f, 1}};
 
+  Ref<Animation> animationc;  // plays the template's rise and fade
   int colorID = -1;
   int score = 0;
 
@@ -22,12 +23,7 @@ class ScoreBubble : public Component {
   // A bubble showing `score` at `position` in the colour of chip colour `id`.
   static void Bubbling(int score, Vector3 position, int id = -1);
 
+  void Awake() override;
   void Start() override;
   void Update() override;
-
-  // Seconds a bubble stays up when its template brings no animation of its own.
-  static constexpr float lifetime = 1;
-
- private:
-  float shownAt_ = 0;
 };

@@ -1,0 +1,83 @@
+#include "platform/draw_list_builder.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/camera.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/renderer.h"
+#include "platform/sorting_layers.h"
+#include "platform/ui_graphic.h"
+#include "platform/ui_layout.h"
+
+namespace {
+template <class T>
+bool Shown(const T* component) {
+  return component->IsAlive() && component->isActiveAndEnabled();
+}
+}  // namespace
+
+void DrawListBuilder::ShowLayersOf(const Camera& camera) {
+  size_t count = SortingLayers::names().size();
+  layerShown_.assign(count, camera.visibleLayers.empty());
+  for (const std::string& name : camera.visibleLayers)
+    if (int index = SortingLayers::Find(name); index >= 0) layerShown_[index] = true;
+}
+
+void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry,
+                            UILayout& layout) {
+  out.reserve(lastSize_);
+
+  cameras_.clear();
+  for (Camera* camera : registry.cameras.items())
+    if (Shown(camera)) cameras_.push_back(camera);
+  std::stable_sort(cameras_.begin(), cameras_.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+  entries_.clear();
+  if (!cameras_.empty()) {
+    const auto& renderers = registry.renderers.items();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+      Renderer* r = renderers[i];
+      if (Shown(r))
+        entries_.push_back({SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder, i, r});
+    }
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+      return std::tie(a.layer, a.order, a.age) < std::tie(b.layer, b.order, b.age);
+    });
+  }
+
+  for (size_t c = 0; c < cameras_.size(); ++c) {
+    const Camera* camera = cameras_[c];
+    RenderView view{static_cast<int>(c), camera->WorldToScreenMatrix(), camera->pixelsPerUnit(),
+                    static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    if (camera->clearScreen) {
+      DrawItem clear;
+      clear.kind = DrawItem::Kind::Clear;
+      clear.camera = view.camera;
+      clear.color = camera->backgroundColor;
+      out.push_back(std::move(clear));
+    }
+    ShowLayersOf(*camera);
+    for (const Entry& e : entries_) {
+      if (!layerShown_[e.layer]) continue;
+      size_t first = out.size();
+      e.renderer->AppendDrawItems(view, out);
+      for (size_t i = first; i < out.size(); ++i) {
+        out[i].camera = view.camera;
+        out[i].sortingLayer = e.layer;
+        out[i].sortingOrder = e.order;
+      }
+    }
+  }
+
+  layout.Build(registry);
+  for (const UINode& node : layout.nodes()) {
+    if (!node.graphic) continue;
+    size_t first = out.size();
+    node.graphic->AppendDrawItem(node.frame, out);
+    for (size_t i = first; i < out.size(); ++i) out[i].sortingOrder = node.sortOrder;
+  }
+  lastSize_ = out.size();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/draw_item.h"
+
+class Camera;
+class Renderer;
+class RenderRegistry;
+class UILayout;
+
+// Turns the scene's cameras, renderers and interface into the frame's draw
+// list (frame phase 8); the order is the one draw_item.h describes. Keeps its
+// working lists between frames so a frame allocates little.
+class DrawListBuilder {
+ public:
+  // Appends this frame's items to `out` (`layout` is rebuilt for the interface).
+  void Build(std::vector<DrawItem>& out, RenderRegistry& registry, UILayout& layout);
+
+ private:
+  // Marks which layers `camera` draws.
+  void ShowLayersOf(const Camera& camera);
+
+  struct Entry {
+    int layer;
+    int order;
+    size_t age;  // creation rank, for a stable order among equals
+    Renderer* renderer;
+  };
+
+  std::vector<Camera*> cameras_;
+  std::vector<Entry> entries_;
+  std::vector<char> layerShown_;  // by layer index, for the camera being drawn
+  size_t lastSize_ = 0;
+};

@@ -1,0 +1,41 @@
+#include "platform/line_renderer.h"
+
+#include <algorithm>
+
+#include "platform/game_object.h"
+
+void LineRenderer::SetPositionCount(int count) {
+  positions.resize(static_cast<size_t>(std::max(count, 0)));
+}
+
+void LineRenderer::SetPosition(int index, Vector3 position) {
+  if (index >= 0 && index < positionCount()) positions[index] = position;
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+  return index >= 0 && index < positionCount() ? positions[index] : Vector3{};
+}
+
+void LineRenderer::AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const {
+  if (positions.size() < 2) return;
+  Affine2 toScreen =
+      useWorldSpace ? view.worldToScreen : view.worldToScreen * transform().LocalToWorld();
+  DrawItem item;
+  item.kind = DrawItem::Kind::Line;
+  item.points.reserve(positions.size());
+  Vector2 low{1e30f, 1e30f}, high{-1e30f, -1e30f};
+  for (const Vector3& p : positions) {
+    Vector2 s = toScreen.Apply(p.xy());
+    low = {std::min(low.x, s.x), std::min(low.y, s.y)};
+    high = {std::max(high.x, s.x), std::max(high.y, s.y)};
+    item.points.push_back(s);
+  }
+  item.width = startWidth * view.pixelsPerUnit;
+  item.endWidth = endWidth * view.pixelsPerUnit;
+  float margin = std::max(item.width, item.endWidth);
+  Vector2 half = (high - low) * 0.5f;
+  if (!view.Touches(low + half, half.magnitude() + margin)) return;
+  item.color = startColor;
+  item.endColor = endColor;
+  out.push_back(std::move(item));
+}

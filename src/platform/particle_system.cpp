@@ -1,0 +1,154 @@
+#include "platform/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/game_object.h"
+
+namespace {
+// A cycle shorter than this would make the emission loop spin.
+constexpr float kShortestCycle = 1e-3f;
+
+float Draw(RandomGenerator& random, ParticleSystem::FloatRange range) {
+  return random.Range(range.min, range.max);
+}
+
+Color Multiply(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+float LifeFraction(const ParticleSystem::Particle& p) {
+  return p.lifetime > 0 ? p.age / p.lifetime : 1.f;
+}
+}  // namespace
+
+void ParticleSystem::Play() {
+  playOnAwakePending_ = false;
+  if (playing_ && emitting_) return;
+  playing_ = true;
+  emitting_ = true;
+  cycleTime_ = 0;
+  emissionDebt_ = 0;
+  seeded_ = false;  // each play takes a fresh stream
+}
+
+void ParticleSystem::Stop() {
+  emitting_ = false;
+  playing_ = false;
+}
+
+void ParticleSystem::Clear() {
+  particles_.clear();
+  if (!emitting_) playing_ = false;
+}
+
+void ParticleSystem::Emit(int count) {
+  Spawn(count);
+}
+
+void ParticleSystem::OnEnable() {
+  // Enabling happens inside AddComponent, before the caller's settings; the
+  // first simulation reads playOnAwake instead.
+  playOnAwakePending_ = true;
+}
+
+void ParticleSystem::OnDisable() {
+  Stop();
+  Clear();
+}
+
+RandomGenerator& ParticleSystem::Stream() {
+  if (seeded_) return random_;
+  uint32_t seed = randomSeed;
+  if (seed == 0) {
+    RandomGenerator probe = Random::generator();  // a copy: the game's sequence stays put
+    RenderRegistry* registry = RenderRegistry::Current();
+    uint32_t n = registry ? registry->particleSystemsSeeded++ : 0;
+    seed = probe.NextU32() ^ (n * 0x9E3779B9u);
+  }
+  random_.Seed(seed);
+  seeded_ = true;
+  return random_;
+}
+
+void ParticleSystem::Spawn(int count) {
+  count = std::min(count, maxParticles - particleCount());
+  if (count <= 0) return;
+  RandomGenerator& random = Stream();
+  Vector2 origin = transform().position().xy();
+  float baseAngle = transform().rotation();
+  for (int i = 0; i < count; ++i) {
+    // Always the same draws in the same order, so a seed replays exactly.
+    Particle p;
+    p.lifetime = Draw(random, startLifetime);
+    float speed = Draw(random, startSpeed);
+    p.startSize = Draw(random, startSize);
+    p.rotation = Draw(random, startRotation);
+    p.startColor = Color::Lerp(startColorA, startColorB, random.Value());
+    float direction = (baseAngle + Draw(random, emitAngle)) * Mathf::Deg2Rad;
+    float distance = shapeRadius * std::sqrt(random.Value());  // even over the disc
+    float where = random.Range(0.f, 2 * Mathf::PI);
+    p.position = origin + Vector2{std::cos(where), std::sin(where)} * distance;
+    p.velocity = Vector2{std::cos(direction), std::sin(direction)} * speed;
+    particles_.push_back(p);
+  }
+}
+
+void ParticleSystem::EmitOverCycle(float dt) {
+  float cycle = std::max(duration, kShortestCycle);
+  while (dt > 0 && emitting_) {
+    float step = std::min(dt, cycle - cycleTime_);
+    float from = cycleTime_;
+    float to = cycleTime_ + step;
+    bool cycleEnds = to >= cycle;
+    for (const Burst& burst : bursts)
+      if (burst.time >= from && (burst.time < to || (cycleEnds && burst.time <= to)))
+        Spawn(burst.count);
+    emissionDebt_ += emissionRate * step;
+    int due = static_cast<int>(emissionDebt_);
+    emissionDebt_ -= static_cast<float>(due);
+    Spawn(due);
+    cycleTime_ = to;
+    dt -= step;
+    if (cycleEnds) {
+      cycleTime_ = 0;
+      if (!loop) emitting_ = false;
+    }
+  }
+}
+
+void ParticleSystem::Simulate(float dt) {
+  if (playOnAwakePending_ && playOnAwake) Play();
+  playOnAwakePending_ = false;
+  if (dt <= 0) return;
+  for (Particle& p : particles_) {
+    p.age += dt;
+    p.velocity = p.velocity + gravity * dt;
+    p.position = p.position + p.velocity * dt;
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  EmitOverCycle(dt);
+  if (!emitting_ && particles_.empty()) playing_ = false;
+}
+
+float ParticleSystem::SizeOf(const Particle& p) const {
+  return p.startSize * Mathf::LerpUnclamped(1.f, endSizeFactor, LifeFraction(p));
+}
+
+Color ParticleSystem::ColorOf(const Particle& p) const {
+  return Multiply(p.startColor, colorOverLifetime.Evaluate(LifeFraction(p)));
+}
+
+void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const {
+  for (const Particle& p : particles_) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Particle;
+    float size = SizeOf(p);
+    PlaceQuad(item, view.worldToScreen * Affine2::TRS(p.position, p.rotation, {size, size}), {1, 1},
+              {0.5f, 0.5f});
+    if (!view.Touches(item.position, item.size.magnitude())) continue;
+    item.sprite = sprite;
+    item.color = ColorOf(p);
+    out.push_back(std::move(item));
+  }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The ordered sorting layers of the world renderers, first drawn first.
+// "Default" always exists; a renderer naming an unknown layer draws in
+// "Default" and the name is logged once.
+class SortingLayers {
+ public:
+  // Replaces the layers; "Default" goes first when the list does not name it.
+  static void Set(std::vector<std::string> names);
+  static const std::vector<std::string>& names();
+  // Drawing position of a layer (unknown names give the position of "Default").
+  static int IndexOf(std::string_view name);
+  // Drawing position of a layer, or -1 when there is no such layer (not logged).
+  static int Find(std::string_view name);
+};

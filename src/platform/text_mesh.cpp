@@ -1,0 +1,17 @@
+#include "platform/text_mesh.h"
+
+#include "platform/game_object.h"
+
+void TextMesh::AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const {
+  if (text.empty()) return;
+  DrawItem item;
+  item.kind = DrawItem::Kind::Text;
+  float pixelsPerUnit =
+      PlaceQuad(item, view.worldToScreen * transform().LocalToWorld(), {0, 0}, {0.5f, 0.5f});
+  item.text = text;
+  item.fontSize = lineHeight() * pixelsPerUnit;
+  item.anchor = anchor;
+  item.alignment = alignment;
+  item.color = color_;
+  out.push_back(std::move(item));
+}

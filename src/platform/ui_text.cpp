@@ -1,0 +1,15 @@
+#include "platform/ui_text.h"
+
+void UIText::AppendDrawItem(const UIFrame& frame, std::vector<DrawItem>& out) const {
+  if (text.empty()) return;
+  DrawItem item;
+  item.kind = DrawItem::Kind::UIText;
+  float pixelsPerUnit = PlaceInFrame(item, frame);
+  item.text = text;
+  item.fontSize = static_cast<float>(fontSize) * pixelsPerUnit;
+  item.anchor = alignment;
+  item.alignment = AlignmentOf(alignment);
+  item.wrap = wrap;
+  item.color = color();
+  out.push_back(std::move(item));
+}

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "board/board_hooks.h"
+#include "board/level.h"
+#include "support/board_fixture.h"
+
+namespace {
+
+class LevelRegistry : public BoardTest {
+ protected:
+  void SetUp() override {
+    BoardTest::SetUp();
+    BoardHooks::showPage = [this](const std::string& page) { pages.push_back(page); };
+    BoardHooks::lives = [this] { return lives; };
+    BoardHooks::panelAnimations = [this] { return panels; };
+  }
+  void TearDown() override {
+    BoardHooks::showPage = nullptr;
+    BoardHooks::lives = nullptr;
+    BoardHooks::panelAnimations = nullptr;
+  }
+  void MakeLevels(int n) {
+    GameObject* parent = Make("Levels");
+    for (int i = 0; i < n; ++i) {
+      LevelProfile profile;
+      profile.moveCount = 10 + i;
+      Make("Level " + std::to_string(n - i), parent)->AddComponent<Level>(profile);
+    }
+  }
+  std::vector<std::string> pages;
+  int lives = 5;
+  int panels = 0;
+};
+
+TEST_F(LevelRegistry, SiblingOrderNumbersTheLevels) {
+  MakeLevels(3);
+  ASSERT_EQ(Level::all.size(), 3u);
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_EQ(Level::all.at(n)->level, n);
+    EXPECT_EQ(Level::all.at(n)->moveCount, 9 + n) << "whatever the objects' names";
+  }
+  Step();
+  EXPECT_EQ(scene().Find("Level 1"), nullptr) << "the objects go; the profiles stay";
+}
+
+TEST_F(LevelRegistry, LoadLevelChoosesAndOpensThePopup) {
+  MakeLevels(2);
+  Level::LoadLevel(2);
+  EXPECT_EQ(LevelProfile::main, Level::all.at(2));
+  EXPECT_EQ(pages, std::vector<std::string>{"LevelSelectedPopup"});
+
+  panels = 1;
+  Level::LoadLevel(1);
+  Level::LoadLevel(7);
+  EXPECT_EQ(LevelProfile::main, Level::all.at(2)) << "dropped while a panel animates";
+  panels = 0;
+  Level::LoadLevel(7);
+  EXPECT_EQ(LevelProfile::main, Level::all.at(2)) << "an unknown level changes nothing";
+
+  lives = 0;
+  Level::LoadLevel(1);
+  EXPECT_EQ(LevelProfile::main, Level::all.at(1));
+  EXPECT_EQ(pages.back(), "NotEnoughLives");
+}
+
+}  // namespace

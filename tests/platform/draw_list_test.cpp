@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/line_renderer.h"
+#include "platform/rect_transform.h"
+#include "platform/sorting_layers.h"
+#include "platform/sprite_renderer.h"
+#include "platform/text_mesh.h"
+#include "platform/ui_image.h"
+#include "platform/ui_text.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+// A 1080 × 1920 screen seen by a camera of half-height 5: 192 pixels per unit,
+// the world origin at the screen centre.
+class DrawListTest : public EngineTest {
+ protected:
+  DrawListTest() {
+    camera = Make("Camera")->AddComponent<Camera>();
+    camera->transform().localPosition = {0, 0, -10};
+    camera->orthographicSize = 5;
+  }
+  SpriteRenderer* Sprite(const std::string& name, const std::string& layer = "Default",
+                         int order = 0, Vector3 at = {}) {
+    GameObject* o = Make(name);
+    o->transform().localPosition = at;
+    auto* s = o->AddComponent<SpriteRenderer>();
+    s->sprite = name;
+    s->sortingLayerName = layer;
+    s->sortingOrder = order;
+    return s;
+  }
+  const std::vector<DrawItem>& Drawn() { return driver.backend().lastFrame().drawList; }
+  // Sprite names of the drawn items of one kind, in drawing order.
+  std::vector<std::string> Names(DrawItem::Kind kind) {
+    std::vector<std::string> names;
+    for (const DrawItem& item : Drawn())
+      if (item.kind == kind) names.push_back(item.sprite);
+    return names;
+  }
+  int LogCount(const std::string& text) {
+    int n = 0;
+    for (const auto& line : driver.log()) n += line.text.find(text) != std::string::npos;
+    return n;
+  }
+
+  Camera* camera;
+};
+
+TEST_F(DrawListTest, WorldItemsSortByLayerThenOrderThenCreation) {
+  SortingLayers::Set({"Background", "Board", "Effects"});
+  EXPECT_EQ(SortingLayers::names().front(), "Default") << "Default goes first when not named";
+  Sprite("fx", "Effects");
+  Sprite("chipB", "Board", 1);
+  Sprite("slot", "Background");
+  Sprite("chipA", "Board", 1);
+  Sprite("bubble", "Default", 5);
+  Sprite("under", "Board", -2);
+  Sprite("lost", "Nope", 0);
+  Sprite("lost2", "Nope", 1);
+  Sprite("inactive")->gameObject()->SetActive(false);
+  Sprite("disabled")->SetEnabled(false);
+  Sprite("offscreen", "Default", 0, {20, 0, 0});
+  Step(2);
+  ASSERT_FALSE(Drawn().empty());
+  EXPECT_EQ(Drawn().front().kind, DrawItem::Kind::Clear);
+  EXPECT_EQ(Names(DrawItem::Kind::Sprite),
+            (std::vector<std::string>{"lost", "lost2", "bubble", "slot", "under", "chipB", "chipA",
+                                      "fx"}));
+  EXPECT_EQ(LogCount("unknown sorting layer \"Nope\""), 1)
+      << "logged once, not per renderer or frame";
+}
+
+TEST_F(DrawListTest, EachCameraDrawsItsLayersInDepthOrder) {
+  SortingLayers::Set({"Board", "Map"});
+  Sprite("chip", "Board");
+  Sprite("pin", "Map");
+  Sprite("glow", "Default");
+  auto* map = Make("MapCamera")->AddComponent<Camera>();
+  map->transform().localPosition = {0, 0, -10};
+  map->depth = -1;
+  map->visibleLayers = {"Map"};
+  camera->visibleLayers = {"Default", "Board"};
+  Step();
+  std::vector<std::pair<int, std::string>> drawn;
+  for (const DrawItem& item : Drawn()) drawn.emplace_back(item.camera, item.sprite);
+  EXPECT_EQ(drawn, (std::vector<std::pair<int, std::string>>{
+                       {0, ""}, {0, "pin"}, {1, ""}, {1, "glow"}, {1, "chip"}}))
+      << "the map camera (lower depth) first, each with its clear";
+
+  map->visibleLayers.clear();
+  map->clearScreen = false;
+  camera->gameObject()->SetActive(false);
+  Step();
+  EXPECT_EQ(Names(DrawItem::Kind::Sprite), (std::vector<std::string>{"glow", "chip", "pin"}));
+  EXPECT_EQ(Names(DrawItem::Kind::Clear).size(), 0u);
+}
+
+TEST_F(DrawListTest, InterfaceDrawsAfterTheWorldByCanvasThenHierarchy) {
+  Sprite("world");
+  auto image = [&](const std::string& name, GameObject* parent) {
+    GameObject* o = Make(name, parent);
+    o->AddComponent<RectTransform>();
+    o->AddComponent<UIImage>()->sprite = name;
+    return o;
+  };
+  auto* front = Make("Front")->AddComponent<Canvas>();
+  front->sortOrder = 1;
+  GameObject* panel = image("panel", front->gameObject());
+  image("sibling", front->gameObject());
+  image("child", panel);  // made last, drawn right after its parent
+  auto* back = Make("Back")->AddComponent<Canvas>();
+  image("backdrop", back->gameObject());
+  image("hidden", back->gameObject())->SetActive(false);
+  image("off", back->gameObject())->GetComponent<UIImage>()->SetEnabled(false);
+  Step();
+  std::vector<std::string> order;
+  for (const DrawItem& item : Drawn())
+    if (item.kind != DrawItem::Kind::Clear) order.push_back(item.sprite);
+  EXPECT_EQ(order, (std::vector<std::string>{"world", "backdrop", "panel", "child", "sibling"}));
+}
+
+// Local corners of a sprite mapped by hand through its transform and the
+// camera; a flip mirrors the picture about its pivot.
+std::array<Vector2, 4> ExpectedCorners(const SpriteRenderer& s, const Camera& camera) {
+  Affine2 flip = Affine2::TRS({0, 0}, 0, {s.flipX ? -1.f : 1.f, s.flipY ? -1.f : 1.f});
+  Affine2 m = camera.WorldToScreenMatrix() * s.transform().LocalToWorld() * flip;
+  Vector2 low{-s.pivot.x * s.size.x, -s.pivot.y * s.size.y};
+  Vector2 high = low + s.size;
+  return {m.Apply(low), m.Apply({high.x, low.y}), m.Apply(high), m.Apply({low.x, high.y})};
+}
+
+struct PlacementCase {
+  float rotation;
+  Vector3 scale;
+  bool flipX, flipY;
+  Vector2 pivot;
+  bool mirrored;  // the picture shows mirrored
+};
+
+TEST_F(DrawListTest, SpritesLandOnTheirProjectedRectangle) {
+  const PlacementCase cases[] = {
+      {0, {1, 1, 1}, false, false, {.5f, .5f}, false},
+      {30, {2, 1, 1}, false, false, {.2f, .1f}, false},
+      {30, {-1, 1, 1}, false, false, {.2f, .1f}, true},
+      {-70, {1, 1, 1}, true, false, {.2f, .1f}, true},
+      {10, {1, 1, 1}, false, true, {.3f, .9f}, true},
+      {45, {1, -2, 1}, true, true, {.3f, .9f}, true},
+  };
+  SpriteRenderer* s = Sprite("chip", "Default", 0, {1, -0.5f, 0});
+  s->size = {1, 2};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "rotation " << c.rotation << " scale " << c.scale.x << ","
+                                      << c.scale.y << " flips " << c.flipX << c.flipY);
+    s->transform().localRotation = c.rotation;
+    s->transform().localScale = c.scale;
+    s->flipX = c.flipX;
+    s->flipY = c.flipY;
+    s->pivot = c.pivot;
+    Step();
+    ASSERT_EQ(Names(DrawItem::Kind::Sprite).size(), 1u);
+    const DrawItem& item = Drawn()[1];
+    Vector2 pivotPoint = camera->WorldToScreenPoint(s->transform().position()).xy();
+    EXPECT_NEAR(item.position.x, pivotPoint.x, 1e-2f);
+    EXPECT_NEAR(item.position.y, pivotPoint.y, 1e-2f);
+    EXPECT_EQ(item.flipX != item.flipY, c.mirrored);
+    // The same four corners, whatever way round they are described.
+    for (Vector2 expected : ExpectedCorners(*s, *camera)) {
+      float nearest = 1e9f;
+      for (Vector2 corner : item.Corners())
+        nearest = std::min(nearest, Vector2::Distance(corner, expected));
+      EXPECT_LT(nearest, 1e-2f) << "corner (" << expected.x << ", " << expected.y << ")";
+    }
+  }
+  // Plainly: one unit is 192 pixels, and (1, -0.5) lands right of and below the centre.
+  s->transform().localRotation = 0;
+  s->transform().localScale = {1, 1, 1};
+  s->flipX = s->flipY = false;
+  Step();
+  const DrawItem& plain = Drawn()[1];
+  EXPECT_NEAR(plain.position.x, 540 + 192, 1e-3f);
+  EXPECT_NEAR(plain.position.y, 960 - 96, 1e-3f);
+  EXPECT_NEAR(plain.size.x, 192, 1e-3f);
+  EXPECT_NEAR(plain.size.y, 384, 1e-3f);
+}
+
+TEST_F(DrawListTest, LinesAndTextsCarryPixelGeometry) {
+  GameObject* bolt = Make("Bolt");
+  bolt->transform().localPosition = {1, 1, 0};
+  auto* line = bolt->AddComponent<LineRenderer>();
+  line->useWorldSpace = false;
+  line->SetPositionCount(3);
+  line->SetPosition(1, {1, 0, 0});
+  line->SetPosition(2, {1, 1, 0});
+  line->startWidth = 0.5f;
+  line->SetColor({1, 1, 0, 0.5f});
+  GameObject* bubble = Make("Bubble");
+  bubble->transform().localScale = {2, 2, 1};
+  auto* text = bubble->AddComponent<TextMesh>();
+  text->text = "+60";
+  text->characterSize = 0.5f;  // with font size 10: half a unit, twice as big by the scale
+  text->anchor = TextAnchor::LowerCenter;
+  Step();
+  const DrawItem* lineItem = nullptr;
+  const DrawItem* textItem = nullptr;
+  for (const DrawItem& item : Drawn()) {
+    if (item.kind == DrawItem::Kind::Line) lineItem = &item;
+    if (item.kind == DrawItem::Kind::Text) textItem = &item;
+  }
+  ASSERT_TRUE(lineItem && textItem);
+  EXPECT_EQ(lineItem->points, (std::vector<Vector2>{{732, 1152}, {924, 1152}, {924, 1344}}));
+  EXPECT_FLOAT_EQ(lineItem->width, 96);
+  EXPECT_EQ(lineItem->color, (Color{1, 1, 0, 0.5f}));
+  EXPECT_EQ(lineItem->endColor, (Color{1, 1, 0, 0.5f}));
+  EXPECT_EQ(textItem->text, "+60");
+  EXPECT_FLOAT_EQ(textItem->fontSize, 192);
+  EXPECT_EQ(textItem->anchor, TextAnchor::LowerCenter);
+  EXPECT_EQ(textItem->position, (Vector2{540, 960}));
+}
+
+TEST_F(DrawListTest, InterfaceTextScalesWithTheCanvas) {
+  engine().screenWidth = 540;
+  engine().screenHeight = 960;
+  GameObject* root = Make("Hud");
+  root->AddComponent<Canvas>();
+  GameObject* label = Make("Moves", root);
+  auto* rect = label->AddComponent<RectTransform>();
+  rect->sizeDelta = {300, 100};
+  auto* text = label->AddComponent<UIText>();
+  text->text = "20";
+  text->fontSize = 60;
+  text->alignment = TextAnchor::UpperRight;
+  Step();
+  const DrawItem& item = Drawn().back();
+  EXPECT_EQ(item.kind, DrawItem::Kind::UIText);
+  EXPECT_EQ(item.camera, -1);
+  EXPECT_FLOAT_EQ(item.fontSize, 30);
+  EXPECT_EQ(item.alignment, TextAlignment::Right);
+  EXPECT_EQ(item.Corners()[0], (Vector2{195, 455}));
+  EXPECT_EQ(item.Corners()[2], (Vector2{345, 505}));
+}
+
+}  // namespace

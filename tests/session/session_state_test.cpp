@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "board/board_hooks.h"
+#include "board/level_profile.h"
+#include "chips/chip.h"
+#include "chips/simple_chip.h"
+#include "session/animation_assistant.h"
+#include "session/session_assistant.h"
+#include "support/board_fixture.h"
+
+namespace {
+
+struct GateCase {
+  bool playing;
+  int animate, matching, gravity;
+  bool canAnimate, canMatch, canGravity, canWait;
+};
+
+class SessionGates : public BoardTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(SessionGates, CombineTheCounters) {
+  const GateCase& c = GetParam();
+  SessionAssistant& s = *session();
+  s.isPlaying = c.playing;
+  s.animate = c.animate;
+  s.matching = c.matching;
+  s.gravity = c.gravity;
+  EXPECT_EQ(s.CanIAnimate(), c.canAnimate);
+  EXPECT_EQ(s.CanIMatch(), c.canMatch);
+  EXPECT_EQ(s.CanIGravity(), c.canGravity);
+  EXPECT_EQ(s.CanIWait(), c.canWait);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SessionGates,
+    ::testing::Values(
+        // playing, animate, matching, gravity -> animate, match, gravity, wait
+        GateCase{true, 0, 0, 0, true, true, true, true},
+        GateCase{false, 0, 0, 0, false, false, false, false},
+        GateCase{true, 0, 1, 1, false, false, true, false},  // a chip falls, a bomb goes off
+        GateCase{true, 1, 0, 0, true, false, false, false},  // a swap animates
+        GateCase{true, 0, 1, 0, false, true, false, false},  // destruction in progress
+        GateCase{true, 0, 0, 2, false, false, true, false},  // chips fall
+        GateCase{true, 0, -1, 0, false, true, false, false}  // a negative count is not zero
+        ));
+
+using SessionState = BoardTest;
+
+TEST_F(SessionState, PropertiesHoldOneCountEach) {
+  Board({"R G"});
+  SessionAssistant& s = *session();
+  Chip* chip = ChipAt(0, 0);
+  auto* logic = chip->GetComponent<SimpleChip>();
+  logic->SetMatching(true);
+  logic->SetMatching(true);
+  EXPECT_EQ(s.matching, 1);
+  logic->SetMatching(false);
+  EXPECT_EQ(s.matching, 0);
+  chip->SetGravity(true);
+  chip->SetGravity(true);
+  EXPECT_EQ(s.gravity, 1);
+  logic->SetMatching(true);
+  scene().Destroy(chip->gameObject());
+  Step();
+  EXPECT_EQ(s.gravity, 0) << "a destroyed chip gives its counts back";
+  EXPECT_EQ(s.matching, 0);
+}
+
+TEST_F(SessionState, ResetStartsALevelAfresh) {
+  LevelProfile level;
+  level.moveCount = 20;
+  level.duration = 60;
+  LevelProfile::main = std::make_shared<LevelProfile>(level);
+  SessionAssistant& s = *session();
+  s.animate = s.matching = s.gravity = 3;
+  s.score = 500;
+  s.stars = 2;
+  s.eventCount = s.swapEvent = 7;
+  s.isPlaying = s.reachedTheTarget = s.outOfLimit = true;
+  s.countOfEachTargetCount[2] = 5;
+  managers.animation->iteraction = false;
+  SessionAssistant::Reset();
+  EXPECT_EQ(s.animate + s.matching + s.gravity + s.score + s.stars + s.eventCount + s.swapEvent, 0);
+  EXPECT_FALSE(s.isPlaying || s.reachedTheTarget || s.outOfLimit);
+  EXPECT_EQ(s.countOfEachTargetCount[2], 0);
+  EXPECT_EQ(s.movesCount, 20);
+  EXPECT_FLOAT_EQ(s.timeLeft, 60);
+  EXPECT_TRUE(managers.animation->iteraction);
+  EXPECT_EQ(s.GetMovementID(), 1);
+  EXPECT_EQ(s.GetMovementID(), 2);
+  EXPECT_EQ(s.GetMovementID(), 3);
+}
+
+struct ResourceCase {
+  Limitation limit;
+  int32_t start;
+  float left;
+  float expected;
+};
+
+class SessionResource : public BoardTest, public ::testing::WithParamInterface<ResourceCase> {};
+
+TEST_P(SessionResource, IsTheFractionOfTheLimitLeft) {
+  const ResourceCase& c = GetParam();
+  LevelProfile level;
+  level.limitation = c.limit;
+  level.moveCount = c.start;
+  level.duration = c.start;
+  LevelProfile::main = std::make_shared<LevelProfile>(level);
+  session()->movesCount = static_cast<int>(c.left);
+  session()->timeLeft = c.left;
+  EXPECT_FLOAT_EQ(session()->GetResource(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SessionResource,
+                         ::testing::Values(ResourceCase{Limitation::Moves, 20, 5, 0.25f},
+                                           ResourceCase{Limitation::Time, 60, 15, 0.25f},
+                                           ResourceCase{Limitation::Moves, 0, 0, 0},
+                                           ResourceCase{static_cast<Limitation>(7), 10, 3, 1}));
+
+TEST_F(SessionState, ColourGoalGoesThroughTheMask) {
+  LevelProfile level;
+  level.target = FieldTarget::Color;
+  level.countOfEachTargetCount = {0, 10, 0, 0, 0, 0};
+  LevelProfile::main = std::make_shared<LevelProfile>(level);
+  session()->colorMask = {3, 0, 4, 1, 5, 2};
+  session()->StartSession(FieldTarget::Color, Limitation::Moves);
+  EXPECT_TRUE(session()->isPlaying);
+  EXPECT_EQ(session()->countOfEachTargetCount[0], 10);
+}
+
+TEST_F(SessionState, PausingDuringPlayShowsThePausePage) {
+  std::vector<std::string> pages;
+  BoardHooks::showPage = [&](const std::string& page) { pages.push_back(page); };
+  engine().SetPaused(true);
+  EXPECT_TRUE(pages.empty()) << "nothing happens away from the board";
+  session()->isPlaying = true;
+  engine().SetPaused(true);
+  engine().SetPaused(false);
+  EXPECT_EQ(pages, (std::vector<std::string>{"Pause", "Pause"}));
+  BoardHooks::showPage = nullptr;
+}
+
+}  // namespace

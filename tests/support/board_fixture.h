@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/level_profile.h"
+#include "content/board_managers.h"
+#include "support/engine_fixture.h"
+
+class Chip;
+class Slot;
+
+// The game scene's board managers on a fresh engine, with boards drawn as text.
+//
+//   Board({"R R G",
+//          "G B R",
+//          "R R B"});        // chips of exact colours, at rest in their cells
+//   auto found = session()->FindSolutions();
+//
+// A drawing has one cell per word, top row first: '#' no cell, '.' an empty
+// cell, R G B Y P O a plain chip of that colour, S a stone, * a wildcard
+// (id 10), ? a random first chip; a trailing 'g' marks a generator ("Rg", ".g").
+class BoardTest : public EngineTest {
+ protected:
+  explicit BoardTest(uint64_t seed = 1);
+  ~BoardTest() override;
+
+  // Templates a test adds to the board's own (obstacles, power-ups of its own).
+  virtual std::vector<ContentAssistantItem> ExtraTemplates() { return {}; }
+  void SetUp() override;
+
+  // A level shaped as drawn: cells, generators and random-chip codes; other cells hold no chip.
+  static LevelProfile Layout(const std::vector<std::string>& rows);
+  // Builds the board of `level` (frame by frame) without starting play.
+  void Build(const LevelProfile& level);
+  // Puts the drawn chips into their cells, exactly and at rest.
+  void Place(const std::vector<std::string>& rows);
+  // Layout, Build and Place, then play with the session's routines off (`routines` false)
+  // or on.
+  void Board(const std::vector<std::string>& rows, bool routines = false);
+  // Starts play: the whole session when `routines`, else only the playing flag.
+  void Play(bool routines);
+  // The board's chips drawn as in a layout ('.' empty, '#' no cell).
+  std::vector<std::string> Drawing() const;
+
+  SessionAssistant* session() const { return managers.session; }
+  FieldAssistant* fields() const { return managers.field; }
+  static Slot* SlotAt(int x, int y);
+  static Chip* ChipAt(int x, int y);
+  // Steps until the board rests (no counter raised for `quiet` frames); false on timeout.
+  bool Settle(int quiet = 30, int maxFrames = 60 * 60);
+
+  BoardManagers managers;
+};
