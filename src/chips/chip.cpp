@@ -20,9 +20,8 @@
 #include "session/session_assistant.h"
 
 void Chip::SetGravity(bool value) {
-  if (mGravity == value) return;
   mGravity = value;
-  if (SessionAssistant::main) SessionAssistant::main->gravity += value ? 1 : -1;
+  gravityHold_.Set(value);
 }
 
 void Chip::Awake() {
