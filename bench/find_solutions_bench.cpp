@@ -6,9 +6,7 @@
 
 namespace {
 
-// A full 12 x 12 board at rest, as the matching loop sees it after a move.
-void BM_FindSolutions(benchmark::State& state) {
-  BenchBoard board;
+void Measure(benchmark::State& state, BenchBoard& board) {
   size_t found = 0;
   for (auto _ : state) {
     auto solutions = board.managers.session->FindSolutions();
@@ -18,6 +16,12 @@ void BM_FindSolutions(benchmark::State& state) {
   state.counters["solutions"] =
       benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
 }
+
+// A full 12 x 12 board at rest, as the matching loop sees it after a move.
+void BM_FindSolutions(benchmark::State& state) {
+  BenchBoard board;
+  Measure(state, board);
+}
 BENCHMARK(BM_FindSolutions);
 
 // The same board with a line of three in every other row: each line is found three times.
@@ -26,14 +30,7 @@ void BM_FindSolutionsWithMatches(benchmark::State& state) {
   for (int y = 0; y < 12; y += 2)
     for (int x = 0; x < 3; ++x)
       if (Chip* chip = Slot::GetSlot(x, y)->GetChip()) chip->id = 0;
-  size_t found = 0;
-  for (auto _ : state) {
-    auto solutions = board.managers.session->FindSolutions();
-    found += solutions.size();
-    benchmark::DoNotOptimize(solutions);
-  }
-  state.counters["solutions"] =
-      benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+  Measure(state, board);
 }
 BENCHMARK(BM_FindSolutionsWithMatches);
 
