@@ -5,20 +5,6 @@
 
 namespace ObstacleArt {
 
-namespace {
-
-// A leaf: a lens shape pointing from `base` along `degrees` (0 is up, clockwise).
-Shape Leaf(Vector2 base, float length, float degrees) {
-  float w = length * 0.32f;
-  Vector2 mid{base.x, base.y - length * 0.5f};
-  Shape a = Shape::Circle({mid.x + w * 1.2f, mid.y}, w * 2.1f);
-  Shape b = Shape::Circle({mid.x - w * 1.2f, mid.y}, w * 2.1f);
-  Shape lens = a.Intersect(b).Intersect(Shape::RoundedRect(mid, {w * 1.1f, length * 0.5f}, 0));
-  return lens.Rotated(base, degrees);
-}
-
-}  // namespace
-
 void DrawBlock(Painter& p, int level) {
   float cell = static_cast<float>(p.width());
   Vector2 c = p.center();
@@ -87,7 +73,7 @@ void DrawBranch(Painter& p) {
   const Vector2 leaves[] = {{0.22f, 0.25f}, {0.78f, 0.75f}, {0.76f, 0.22f}, {0.26f, 0.78f}};
   const float turns[] = {-60.f, 120.f, 40.f, 220.f};
   for (int i = 0; i < 4; ++i) {
-    Shape l = Leaf(leaves[i] * cell, cell * 0.2f, turns[i]);
+    Shape l = Shape::Leaf(leaves[i] * cell, cell * 0.2f, turns[i]);
     p.Fill(l.Offset(cell * 0.015f), Darker(leaf, 0.55f));
     p.Fill(l, Paint::Linear(leaves[i] * cell, Lighter(leaf, 0.25f),
                             leaves[i] * cell + Vector2{cell * 0.1f, cell * 0.1f}, leaf));
@@ -123,7 +109,7 @@ void DrawWeed(Painter& p) {
   // Blades of grass sticking out.
   const float blades[] = {-30.f, -8.f, 14.f, 34.f};
   for (float deg : blades) {
-    Shape l = Leaf({c.x + deg * cell * 0.004f, c.y - cell * 0.2f}, cell * 0.24f, deg);
+    Shape l = Shape::Leaf({c.x + deg * cell * 0.004f, c.y - cell * 0.2f}, cell * 0.24f, deg);
     p.Fill(l.Offset(cell * 0.012f), Darker(green, 0.6f));
     p.Fill(l, Lighter(green, 0.3f));
   }

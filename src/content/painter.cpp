@@ -93,7 +93,8 @@ void Painter::Shadow(const Shape& shape, Vector2 offset, float blur, float opaci
 
 void Painter::Gloss(const Shape& body, float strength) {
   const PixelBox& b = body.bounds();
-  float inset = std::max(1.f, b.width() * 0.07f);
+  float s = std::min(b.width(), b.height());
+  float inset = std::max(1.f, s * 0.07f);
   Shape cap = Shape::Ellipse({b.center().x, b.y0 + b.height() * 0.28f},
                              {b.width() * 0.40f, b.height() * 0.26f});
   Shape gloss = body.Offset(-inset).Intersect(cap);
@@ -101,11 +102,10 @@ void Painter::Gloss(const Shape& body, float strength) {
        Paint::Linear({0, b.y0}, Color{1, 1, 1, strength}, {0, b.y0 + b.height() * 0.52f},
                      Color{1, 1, 1, 0}),
        1.5f);
-  // A small bright spot sells the roundness.
-  Vector2 spot{b.x0 + b.width() * 0.32f, b.y0 + b.height() * 0.27f};
-  Fill(Shape::Circle(spot, b.width() * 0.06f).Intersect(body.Offset(-inset)),
-       Paint::Radial(spot, b.width() * 0.06f, Color{1, 1, 1, strength * 1.4f}, Color{1, 1, 1, 0}),
-       1.5f);
+  // A small bright spot sells the roundness; on a wide face it sits near the left end.
+  Vector2 spot{b.x0 + s * 0.32f + (b.width() - s) * 0.05f, b.y0 + b.height() * 0.27f};
+  Fill(Shape::Circle(spot, s * 0.06f).Intersect(body.Offset(-inset)),
+       Paint::Radial(spot, s * 0.06f, Color{1, 1, 1, strength * 1.4f}, Color{1, 1, 1, 0}), 1.5f);
 }
 
 Image Painter::ToImage() const {

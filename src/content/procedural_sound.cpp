@@ -118,7 +118,7 @@ SoundWave CreateColorBomb(int) {
     s.Play(Bell(t, m, 0.3f, 0.1f, 1.5f, 2.f));
     t += 0.05f;
   }
-  s.Play(Hiss(0, 0.55f, 0.06f).Env(0.1f, 0.15f).Lowpass(12000).Highpass(5000));
+  s.Play(Hiss(0, 0.55f, 0.06f).Env(0.1f, 0.15f).Lowpass(8000).Highpass(4000));
   return s.Finish(0.6f);
 }
 
@@ -164,7 +164,7 @@ SoundWave RainbowHeartCreate(int) {
 SoundWave RainbowHeartCrush(int) {
   Synth s(0.62f, false, 13);
   s.Play(Tone(0, 0.5f, 300, 1800, 0.35f).Env(0.01f, 0.2f, 0.1f).Vibrato(18, 0.6f));
-  s.Play(Hiss(0, 0.45f, 0.15f).Env(0.02f, 0.12f).Lowpass(10000).Highpass(2500).Grain(45));
+  s.Play(Hiss(0, 0.45f, 0.15f).Env(0.02f, 0.12f).Lowpass(7000).Highpass(2500).Grain(45));
   s.Play(Bell(0.4f, 91, 0.3f, 0.05f));
   return s.Finish(0.6f);
 }
@@ -209,14 +209,14 @@ SoundWave BlockCrush(int) {
 
 SoundWave WeedCreate(int) {
   Synth s(0.38f, false, 29);
-  s.Play(Hiss(0, 0.36f, 0.4f).Env(0.08f, 0.1f).Lowpass(8000).Highpass(2500).Grain(90));
+  s.Play(Hiss(0, 0.36f, 0.4f).Env(0.08f, 0.1f).Lowpass(6000).Highpass(2500).Grain(90));
   s.Play(Tone(0.05f, 0.2f, 300, 600, 0.4f).Env(0.01f, 0, 0.06f));
   return s.Finish(0.45f);
 }
 
 SoundWave WeedCrush(int) {
   Synth s(0.32f, false, 31);
-  s.Play(Hiss(0, 0.28f, 0.45f).Env(0.004f, 0.07f).Lowpass(9000).Highpass(2000).Grain(120));
+  s.Play(Hiss(0, 0.28f, 0.45f).Env(0.004f, 0.07f).Lowpass(6000).Highpass(2000).Grain(120));
   s.Play(Tone(0, 0.22f, 500, 240, 0.4f).Env(0.003f, 0, 0.06f).As(Wave::Triangle));
   return s.Finish(0.5f);
 }
@@ -329,7 +329,7 @@ SoundWave Buy(int) {
   Synth s(0.5f, false, 47);
   s.Play(Bell(0, 83, 0.35f, 0.06f, 2.76f, 1.2f));
   s.Play(Bell(0.08f, 88, 0.4f, 0.1f, 2.76f, 1.2f));
-  s.Play(Hiss(0.08f, 0.35f, 0.08f).Env(0.005f, 0.1f).Lowpass(14000).Highpass(6000));
+  s.Play(Hiss(0.08f, 0.35f, 0.08f).Env(0.005f, 0.1f).Lowpass(9000).Highpass(5000));
   return s.Finish(0.55f);
 }
 

@@ -131,6 +131,16 @@ Shape Shape::Heart(Vector2 center, float halfWidth) {
       PixelBox{center.x - halfWidth, center.y - 0.552f * k, center.x + halfWidth, bottom});
 }
 
+Shape Shape::Leaf(Vector2 base, float length, float degrees) {
+  // The overlap of two large circles makes a lens with pointed ends.
+  float w = length * 0.32f;
+  Vector2 mid{base.x, base.y - length * 0.5f};
+  Shape a = Circle({mid.x + w * 1.2f, mid.y}, w * 2.1f);
+  Shape b = Circle({mid.x - w * 1.2f, mid.y}, w * 2.1f);
+  Shape lens = a.Intersect(b).Intersect(RoundedRect(mid, {w * 1.1f, length * 0.5f}, 0));
+  return lens.Rotated(base, degrees);
+}
+
 Shape Shape::Capsule(Vector2 a, Vector2 b, float radius) {
   return Shape(
       [=](Vector2 p) {

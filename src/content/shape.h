@@ -38,6 +38,8 @@ class Shape {
   static Shape Star(Vector2 center, float outer, float inner, int points);
   // A heart whose width is about 2 * halfWidth, point downward.
   static Shape Heart(Vector2 center, float halfWidth);
+  // A pointed leaf growing from `base` for `length`, turned `degrees` clockwise from straight up.
+  static Shape Leaf(Vector2 base, float length, float degrees);
   // A line segment with round ends.
   static Shape Capsule(Vector2 a, Vector2 b, float radius);
 

@@ -138,26 +138,27 @@ void DrawLife(Painter& p) {
 
 void DrawSeed(Painter& p) {
   float s = Short(p);
-  Vector2 c = p.center();
-  // A sunflower seed: a pointed oval, tipped over, with pale stripes.
-  Shape round = Shape::Ellipse({c.x, c.y + s * 0.08f}, {s * 0.22f, s * 0.28f});
-  Shape point = Shape::Polygon({{c.x, c.y - s * 0.4f},
-                                {c.x + s * 0.16f, c.y - s * 0.08f},
-                                {c.x - s * 0.16f, c.y - s * 0.08f}});
-  Shape seed = round.SmoothUnion(point, s * 0.1f).Rotated(c, 30.f);
-  Color brown = Rgb(110, 74, 50);
-  p.Shadow(seed, {0, s * 0.03f}, s * 0.05f, 0.45f);
-  p.Fill(seed.Offset(s * 0.035f), Rgb(40, 24, 14));
-  p.Fill(seed, Paint::Radial({c.x - s * 0.1f, c.y - s * 0.1f}, s * 0.5f, Lighter(brown, 0.3f),
-                             Darker(brown, 0.35f)));
-  for (float dx : {-0.1f, 0.f, 0.1f}) {
-    Shape stripe = Shape::Capsule({c.x + dx * s, c.y - s * 0.2f},
-                                  {c.x + dx * s * 1.3f, c.y + s * 0.28f}, s * 0.022f)
-                       .Rotated(c, 30.f)
-                       .Intersect(seed.Offset(-s * 0.04f));
-    p.Fill(stripe, Rgb(236, 226, 200, 0.85f));
-  }
-  p.Gloss(seed, 0.4f);
+  Vector2 c{p.center().x, p.center().y + s * 0.15f};
+  // A plump seed with a little sprout: the game's currency.
+  Shape seed = Shape::Ellipse(c, {s * 0.3f, s * 0.24f}).Rotated(c, -15.f);
+  Color brown = Rgb(196, 128, 64);
+  Color green = Rgb(110, 200, 70);
+  Vector2 root{c.x + s * 0.02f, c.y - s * 0.18f}, top{c.x + s * 0.04f, c.y - s * 0.34f};
+  Shape stem = Shape::Capsule(root, top, s * 0.03f);
+  Shape leaves = Shape::Leaf(top, s * 0.22f, -55.f).Union(Shape::Leaf(top, s * 0.26f, 60.f));
+  Shape sprout = stem.Union(leaves);
+  p.Shadow(seed.Union(sprout), {0, s * 0.03f}, s * 0.05f, 0.45f);
+  p.Fill(sprout.Offset(s * 0.03f), Rgb(30, 70, 20));
+  p.Fill(sprout, Paint::Linear({0, top.y - s * 0.15f}, Lighter(green, 0.3f), {0, root.y},
+                               Darker(green, 0.15f)));
+  p.Fill(seed.Offset(s * 0.035f), Rgb(70, 36, 14));
+  p.Fill(seed, Paint::Radial({c.x - s * 0.1f, c.y - s * 0.1f}, s * 0.42f, Lighter(brown, 0.3f),
+                             Darker(brown, 0.3f)));
+  // The seam down the middle of the seed.
+  p.Fill(Shape::Capsule({c.x - s * 0.16f, c.y + s * 0.06f}, {c.x + s * 0.17f, c.y - s * 0.03f},
+                        s * 0.014f),
+         WithAlpha(Darker(brown, 0.5f), 0.7f));
+  p.Gloss(seed, 0.5f);
 }
 
 void DrawParticle(Painter& p) {
