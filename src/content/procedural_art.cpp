@@ -5,6 +5,7 @@
 
 #include "content/board_art.h"
 #include "content/chip_art.h"
+#include "content/item_art.h"
 #include "content/map_art.h"
 #include "content/obstacle_art.h"
 #include "content/powerup_art.h"
@@ -73,6 +74,13 @@ std::vector<SpriteRecipe> BuildRecipes() {
   add("seed", 1, 1, Cell(UiArt::DrawSeed));
   add("music_on", 1, 1, Cell([](Painter& p) { UiArt::DrawMusicIcon(p, true); }));
   add("music_off", 1, 1, Cell([](Painter& p) { UiArt::DrawMusicIcon(p, false); }));
+  // Inventory items, by the item names the profile counts.
+  add("item_spoon", 1, 1, Cell(ItemArt::DrawSpoon));
+  add("item_finger", 1, 1, Cell(ItemArt::DrawFinger));
+  add("item_hand", 1, 1, Cell(ItemArt::DrawHand));
+  add("item_shaker", 1, 1, Cell(ItemArt::DrawShaker));
+  add("item_move", 1, 1, Cell(ItemArt::DrawExtraMoves));
+  add("item_time", 1, 1, Cell(ItemArt::DrawExtraTime));
   add("particle", 0.5f, 0.5f, Cell(UiArt::DrawParticle));
   add("lightning", 2, 0.5f, Cell(UiArt::DrawLightning));
   add("map_background", 6, 10, MapArt::DrawMapBackground);

@@ -181,7 +181,15 @@ const char* const kRequiredSprites[] = {"chip_Red",
                                         "seed",
                                         "particle",
                                         "lightning",
-                                        "map_background"};
+                                        "map_background",
+                                        "item_spoon",
+                                        "item_finger",
+                                        "item_hand",
+                                        "item_shaker",
+                                        "item_move",
+                                        "item_time",
+                                        "music_on",
+                                        "music_off"};
 
 int OpaqueCount(const Image& img) {
   int n = 0;
