@@ -61,7 +61,7 @@ void UIAssistant::ShowPage(const Page& page, bool immediate) {
   // Requests made while the screen is still moving are dropped, not queued.
   if (CPanel::uiAnimation > 0) return;
   if (currentPage == page.name) return;
-  // The page may be reached through a list that a listener changes, so keep what is needed.
+  // A listener may change the page list, so keep what is needed of this page first.
   const std::string name = page.name;
   const std::string soundtrack = page.soundtrack;
   previousPage = currentPage;

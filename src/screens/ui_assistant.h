@@ -49,6 +49,7 @@ class UIAssistant : public Component {
   void SetPanelVisible(std::string_view panel_name, bool visible, bool immediate);
   // Hides every panel with its clip.
   void HideAll();
+  // The page shown now; "" before the first one.
   const std::string& GetCurrentPage() const { return currentPage; }
   // Stops game time at once (or lets it run); the markers take over again next frame.
   void SetPause(bool p);

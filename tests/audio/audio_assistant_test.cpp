@@ -6,6 +6,7 @@
 #include <set>
 
 #include "audio_fixture.h"
+#include "board/board_hooks.h"
 
 namespace {
 
@@ -53,6 +54,18 @@ TEST_F(Sounds, EachPlayPicksOneOfTheSoundsClips) {
   EXPECT_EQ(picked.size(), 40u);
   EXPECT_GT(picked.count("ChipCrush1"), 5u);
   EXPECT_GT(picked.count("ChipCrush2"), 5u);
+}
+
+TEST_F(Sounds, TheBoardsSoundRequestsReachTheAssistantOnlyWhileItExists) {
+  Create();
+  Step();
+  BoardHooks::Shot("ChipCrush");
+  Step();
+  EXPECT_EQ(EffectsPlayed(), 1);
+  scene().Destroy(audio->gameObject());
+  Step();
+  EXPECT_FALSE(BoardHooks::shot);
+  BoardHooks::Shot("ChipCrush");
 }
 
 using Music = AudioTest;

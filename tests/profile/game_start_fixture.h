@@ -41,6 +41,8 @@ class GameStartTest : public FakeClockTest {
     AddPage("Loading", loading, false);
     AddPage("Field", nullptr, false);
     AddPage("Store", nullptr, false);
+    AddPage("LevelSelectedPopup", nullptr, false);
+    AddPage("NotEnoughLives", nullptr, false);
     profiles = scene.CreateGameObject("ProfileAssistant")->AddComponent<ProfileAssistant>();
     if (withLives) AddLives();
     BuildBoardManagers(scene);

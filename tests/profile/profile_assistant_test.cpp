@@ -65,6 +65,20 @@ TEST_F(FirstStart, AfterClearingTheDataTheNextStartIsAFirstStartAgain) {
   EXPECT_EQ(profile()["live"], 5);
 }
 
+TEST_F(FirstStart, ChoosingALevelOnTheMapAsksTheLivesManagerForALife) {
+  MarkFirstStartDone();
+  Launch();
+  ASSERT_TRUE(StepUntil([] { return CPanel::uiAnimation == 0; }));
+  for (int32_t lives : {1, 0}) {
+    SCOPED_TRACE(lives);
+    ui->ShowPage("LevelList");
+    ASSERT_TRUE(StepUntil([] { return CPanel::uiAnimation == 0; }));
+    profile().SetItem("live", lives);
+    Level::LoadLevel(1);
+    EXPECT_EQ(ui->GetCurrentPage(), lives > 0 ? "LevelSelectedPopup" : "NotEnoughLives");
+  }
+}
+
 using Saving = GameStartTest;
 
 TEST_F(Saving, EveryPageChangeWritesTheProfileARepeatedPageDoesNot) {
