@@ -48,7 +48,8 @@ void AudioAssistant::Shot(const std::string& clip) {
   if (std::find(mixBuffer.begin(), mixBuffer.end(), clip) != mixBuffer.end()) return;
   if (sound->clips.empty()) return;
   mixBuffer.push_back(clip);
-  int index = Random::Range(0, static_cast<int>(sound->clips.size()));
+  // Its own stream: how many variants a sound has never shifts the board's random sequence.
+  int index = main->variantRandom_.Range(0, static_cast<int>(sound->clips.size()));
   if (AudioSource* player = main->sfx.get()) player->PlayOneShot(sound->clips[index], 1.f);
 }
 

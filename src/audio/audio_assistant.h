@@ -7,6 +7,7 @@
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
 #include "platform/component.h"
+#include "platform/random.h"
 
 // Plays the music of the pages and the game's sounds by name. A burst of
 // requests for one sound within a short real-time window plays it once.
@@ -51,5 +52,6 @@ class AudioAssistant : public Component {
   void OnDestroy() override;
 
  private:
+  RandomGenerator variantRandom_{0x5eed};
   Routine MixBufferRoutine();
 };

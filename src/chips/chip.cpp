@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "board/board_hooks.h"
 #include "board/level_profile.h"
@@ -189,8 +190,12 @@ int SugarPotencial(const Slot* s) {
 }  // namespace
 
 int Chip::GetPotencial() const {
-  std::vector<Chip*> chips;
-  GetDangeredChips(chips);
+  // A plain chip endangers only itself; spare the list for the common case.
+  std::vector<Chip*> dangered;
+  Chip* self = const_cast<Chip*>(this);
+  if (powerId != 0) GetDangeredChips(dangered);
+  const std::span<Chip* const> chips =
+      powerId == 0 ? std::span<Chip* const>(&self, 1) : std::span<Chip* const>(dangered);
   int p = 1;
   if (!LevelProfile::main) return p;
   switch (LevelProfile::main->target) {

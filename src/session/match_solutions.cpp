@@ -10,17 +10,6 @@
 #include "platform/log.h"
 #include "session/session_assistant.h"
 
-std::vector<SessionAssistant::Solution> SessionAssistant::FindSolutions() {
-  std::vector<Solution> solutions;
-  for (const Slot* slot : Slot::all) {
-    const SlotForChip* holder = slot->slotForChip;
-    if (!holder) continue;
-    if (auto line = holder->MatchAnaliz()) solutions.push_back(std::move(*line));
-    if (auto square = holder->MatchSquareAnaliz()) solutions.push_back(std::move(*square));
-  }
-  return solutions;
-}
-
 namespace {
 
 // Cells whose chips are still free to be taken by a solution of this pass.
