@@ -231,10 +231,8 @@ void Chip::Swap(Chip* chip, Side side) {
   if (!chip) return;
   Slot* s = chip->slot();
   if (!s || !(*s)[side]) return;
-  Chip* other = (*s)[side]->GetChip();
-  if (SessionAssistant::main && SessionAssistant::main->isPlaying && AnimationAssistant::main)
-    AnimationAssistant::main->StartRoutine(
-        AnimationAssistant::main->SwapTwoItemRoutine(chip, other));
+  if (AnimationAssistant::main)
+    AnimationAssistant::main->SwapTwoItem(chip, (*s)[side]->GetChip(), false);
 }
 
 void Chip::SetScore(float s) {

@@ -4,9 +4,11 @@
 #include "content/board_templates.h"
 #include "content/obstacle_templates.h"
 #include "content/session_configuration.h"
+#include "platform/camera.h"
 #include "platform/scene.h"
 #include "screens/game_camera.h"
 #include "session/animation_assistant.h"
+#include "session/control_assistant.h"
 #include "session/session_assistant.h"
 
 BoardManagers BuildBoardManagers(Scene& scene, std::vector<ContentAssistantItem> templates) {
@@ -28,6 +30,11 @@ BoardManagers BuildBoardManagers(Scene& scene, std::vector<ContentAssistantItem>
   managers.field = scene.CreateGameObject("FieldAssistant")->AddComponent<FieldAssistant>();
   managers.animation =
       scene.CreateGameObject("AnimationAssistant")->AddComponent<AnimationAssistant>();
-  managers.camera = scene.CreateGameObject("GameCamera")->AddComponent<GameCamera>();
+  GameObject* camera = scene.CreateGameObject("GameCamera");
+  managers.view = camera->AddComponent<Camera>();
+  managers.view->isMainCamera = true;
+  managers.camera = camera->AddComponent<GameCamera>();
+  managers.control = scene.CreateGameObject("ControlAssistant")->AddComponent<ControlAssistant>();
+  managers.control->controlCamera = managers.view;
   return managers;
 }

@@ -5,6 +5,8 @@
 #include "board/content_assistant.h"
 
 class AnimationAssistant;
+class Camera;
+class ControlAssistant;
 class FieldAssistant;
 class GameCamera;
 class Scene;
@@ -17,6 +19,8 @@ struct BoardManagers {
   FieldAssistant* field = nullptr;
   AnimationAssistant* animation = nullptr;
   GameCamera* camera = nullptr;
+  Camera* view = nullptr;  // the board camera, on the GameCamera's object
+  ControlAssistant* control = nullptr;
 };
 
 // Creates the board's managers; `templates` are registered besides the game's own and

@@ -1,7 +1,11 @@
 #include "session/animation_assistant.h"
 
+#include <cmath>
+
 #include "board/slot.h"
+#include "board/slot_for_chip.h"
 #include "chips/chip.h"
+#include "platform/scene.h"
 #include "platform/time.h"
 
 void AnimationAssistant::Awake() {
@@ -45,6 +49,29 @@ Routine AnimationAssistant::TeleportChipRoutine(Ref<Chip> chip, Ref<Slot> target
   }
 }
 
-Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> /*a*/, Ref<Chip> /*b*/) {
-  co_return;
+void AnimationAssistant::SwapTwoItemNow(Chip* a, Chip* b) {
+  if (!a || !b || a == b) return;
+  SlotForChip* holderA = a->parentSlot.get();
+  SlotForChip* holderB = b->parentSlot.get();
+  if (!holderA || !holderB) return;
+  if (holderA->slot && holderA->slot->GetBlock()) return;
+  if (holderB->slot && holderB->slot->GetBlock()) return;
+  SessionAssistant* session = SessionAssistant::main;
+  if (session) {
+    a->movementID = session->GetMovementID();
+    b->movementID = session->GetMovementID();
+  }
+  holderB->SetChip(a);
+  holderA->SetChip(b);
+}
+
+void AnimationAssistant::Explode(Vector3 center, float radius, float force) {
+  for (Chip* chip : gameObject()->scene().FindObjectsOfType<Chip>()) {
+    const Vector3 d = chip->transform().position() - center;
+    const float distance = d.magnitude();
+    if (distance > radius) continue;
+    // The offset is not normalised: chips further out get a longer push but a smaller falloff.
+    const float falloff = (radius - distance) / radius;
+    chip->impulse += d * (force * falloff * falloff);
+  }
 }
