@@ -2,10 +2,16 @@
 
 #include "board/slot.h"
 #include "chips/chip.h"
+#include "platform/scene.h"
 #include "platform/time.h"
+#include "powerups/bomb_mix_effect.h"
 
 void AnimationAssistant::Awake() {
   main = this;
+}
+
+void AnimationAssistant::Start() {
+  BombMixEffect::Initialize();
 }
 
 void AnimationAssistant::OnDestroy() {
@@ -47,4 +53,15 @@ Routine AnimationAssistant::TeleportChipRoutine(Ref<Chip> chip, Ref<Slot> target
 
 Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> /*a*/, Ref<Chip> /*b*/) {
   co_return;
+}
+
+void AnimationAssistant::Explode(Vector3 center, float radius, float force) {
+  for (Chip* chip : gameObject()->scene().FindObjectsOfType<Chip>()) {
+    const Vector3 d = chip->transform().position() - center;
+    const float distance = d.magnitude();
+    if (distance > radius) continue;
+    // The offset is not normalised: chips further out get a longer push but a smaller falloff.
+    const float falloff = (radius - distance) / radius;
+    chip->impulse += d * (force * falloff * falloff);
+  }
 }

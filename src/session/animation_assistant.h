@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/math.h"
 
 class Chip;
 class Slot;
@@ -14,6 +15,8 @@ class AnimationAssistant : public Component {
   bool iteraction = true;
 
   void Awake() override;
+  // Fills the table of power-up pairs.
+  void Start() override;
   void OnDestroy() override;
 
   // Moves `chip` into `target` with a shrink-and-grow transfer.
@@ -21,4 +24,6 @@ class AnimationAssistant : public Component {
   Routine TeleportChipRoutine(Ref<Chip> chip, Ref<Slot> target);
   // The player's swap of two neighbouring chips (`b` may be empty).
   Routine SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b);
+  // Pushes every chip within `radius` of `center` outwards, harder near the centre.
+  void Explode(Vector3 center, float radius, float force);
 };
