@@ -2,6 +2,8 @@
 
 #include "board/field_assistant.h"
 #include "content/board_templates.h"
+#include "content/effect_templates.h"
+#include "content/powerup_templates.h"
 #include "content/session_configuration.h"
 #include "platform/scene.h"
 #include "screens/game_camera.h"
@@ -11,6 +13,8 @@
 BoardManagers BuildBoardManagers(Scene& scene, std::vector<ContentAssistantItem> templates) {
   BoardManagers managers;
   std::vector<ContentAssistantItem> items = BoardTemplates();
+  for (auto& item : PowerupTemplates()) items.push_back(std::move(item));
+  for (auto& item : EffectTemplates()) items.push_back(std::move(item));
   for (auto& item : templates) items.push_back(std::move(item));
   managers.content =
       scene.CreateGameObject("ContentAssistant")->AddComponent<ContentAssistant>(std::move(items));

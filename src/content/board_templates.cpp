@@ -31,6 +31,8 @@ void AddChipClips(GameObject& object) {
   anim->AddClip(flashing);
 }
 
+}  // namespace
+
 Chip* AddChip(GameObject& object, int id, int powerId) {
   AddChipClips(object);
   auto* chip = object.AddComponent<Chip>();
@@ -38,8 +40,6 @@ Chip* AddChip(GameObject& object, int id, int powerId) {
   chip->powerId = powerId;
   return chip;
 }
-
-}  // namespace
 
 std::vector<ContentAssistantItem> BoardTemplates() {
   std::vector<ContentAssistantItem> items;
