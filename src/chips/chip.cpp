@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "board/board_hooks.h"
 #include "board/level_profile.h"
@@ -20,9 +21,8 @@
 #include "session/session_assistant.h"
 
 void Chip::SetGravity(bool value) {
-  if (mGravity == value) return;
   mGravity = value;
-  if (SessionAssistant::main) SessionAssistant::main->gravity += value ? 1 : -1;
+  gravityHold_.Set(value);
 }
 
 void Chip::Awake() {
@@ -190,8 +190,12 @@ int SugarPotencial(const Slot* s) {
 }  // namespace
 
 int Chip::GetPotencial() const {
-  std::vector<Chip*> chips;
-  GetDangeredChips(chips);
+  // A plain chip endangers only itself; spare the list for the common case.
+  std::vector<Chip*> dangered;
+  Chip* self = const_cast<Chip*>(this);
+  if (powerId != 0) GetDangeredChips(dangered);
+  const std::span<Chip* const> chips =
+      powerId == 0 ? std::span<Chip* const>(&self, 1) : std::span<Chip* const>(dangered);
   int p = 1;
   if (!LevelProfile::main) return p;
   switch (LevelProfile::main->target) {
@@ -227,10 +231,8 @@ void Chip::Swap(Chip* chip, Side side) {
   if (!chip) return;
   Slot* s = chip->slot();
   if (!s || !(*s)[side]) return;
-  Chip* other = (*s)[side]->GetChip();
-  if (SessionAssistant::main && SessionAssistant::main->isPlaying && AnimationAssistant::main)
-    AnimationAssistant::main->StartRoutine(
-        AnimationAssistant::main->SwapTwoItemRoutine(chip, other));
+  if (AnimationAssistant::main)
+    AnimationAssistant::main->SwapTwoItem(chip, (*s)[side]->GetChip(), false);
 }
 
 void Chip::SetScore(float s) {

@@ -9,6 +9,7 @@
 #include "board/side.h"
 #include "platform/component.h"
 #include "platform/math.h"
+#include "session/counter_hold.h"
 
 class Animation;
 class ChipLogic;
@@ -84,6 +85,7 @@ class Chip : public Component {
   void SetScore(float s);
 
  private:
+  CounterHold gravityHold_{&SessionAssistant::gravity};
   Routine HideChipRoutine();
   Routine FlashingRoutine(int eventCount);
   // One frame of motion.

@@ -4,9 +4,7 @@
 #include "session/session_assistant.h"
 
 void ChipLogic::SetMatching(bool value) {
-  if (mMatching == value) return;
-  mMatching = value;
-  if (SessionAssistant::main) SessionAssistant::main->matching += value ? 1 : -1;
+  mMatching.Set(value);
 }
 
 void ChipLogic::Awake() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "session/counter_hold.h"
 
 class Chip;
 
@@ -14,7 +15,7 @@ class ChipLogic : public Component {
   Chip* chip = nullptr;  // the Chip on the same object
 
   // True while the logic destroys its chip; holds one count of the session's `matching`.
-  bool matching() const { return mMatching; }
+  bool matching() const { return mMatching.held(); }
   void SetMatching(bool value);
 
   void Awake() override;
@@ -30,5 +31,5 @@ class ChipLogic : public Component {
   virtual std::vector<Chip*>& GetDangeredChips(std::vector<Chip*>& stack) { return stack; }
 
  private:
-  bool mMatching = false;
+  CounterHold mMatching{&SessionAssistant::matching};
 };

@@ -3,11 +3,14 @@
 #include "board/field_assistant.h"
 #include "content/board_templates.h"
 #include "content/effect_templates.h"
+#include "content/obstacle_templates.h"
 #include "content/powerup_templates.h"
 #include "content/session_configuration.h"
+#include "platform/camera.h"
 #include "platform/scene.h"
 #include "screens/game_camera.h"
 #include "session/animation_assistant.h"
+#include "session/control_assistant.h"
 #include "session/session_assistant.h"
 
 BoardManagers BuildBoardManagers(Scene& scene, std::vector<ContentAssistantItem> templates) {
@@ -15,7 +18,12 @@ BoardManagers BuildBoardManagers(Scene& scene, std::vector<ContentAssistantItem>
   std::vector<ContentAssistantItem> items = BoardTemplates();
   for (auto& item : PowerupTemplates()) items.push_back(std::move(item));
   for (auto& item : EffectTemplates()) items.push_back(std::move(item));
-  for (auto& item : templates) items.push_back(std::move(item));
+  for (auto& item : ObstacleTemplates()) items.push_back(std::move(item));
+  // A template given here replaces the game's own of the same name.
+  for (auto& item : templates) {
+    std::erase_if(items, [&](const ContentAssistantItem& own) { return own.name == item.name; });
+    items.push_back(std::move(item));
+  }
   managers.content =
       scene.CreateGameObject("ContentAssistant")->AddComponent<ContentAssistant>(std::move(items));
   // The session's tables are settings of its object, in place before it wakes.
@@ -26,6 +34,11 @@ BoardManagers BuildBoardManagers(Scene& scene, std::vector<ContentAssistantItem>
   managers.field = scene.CreateGameObject("FieldAssistant")->AddComponent<FieldAssistant>();
   managers.animation =
       scene.CreateGameObject("AnimationAssistant")->AddComponent<AnimationAssistant>();
-  managers.camera = scene.CreateGameObject("GameCamera")->AddComponent<GameCamera>();
+  GameObject* camera = scene.CreateGameObject("GameCamera");
+  managers.view = camera->AddComponent<Camera>();
+  managers.view->isMainCamera = true;
+  managers.camera = camera->AddComponent<GameCamera>();
+  managers.control = scene.CreateGameObject("ControlAssistant")->AddComponent<ControlAssistant>();
+  managers.control->controlCamera = managers.view;
   return managers;
 }

@@ -5,6 +5,8 @@
 #include "board/content_assistant.h"
 
 class AnimationAssistant;
+class Camera;
+class ControlAssistant;
 class FieldAssistant;
 class GameCamera;
 class Scene;
@@ -17,7 +19,10 @@ struct BoardManagers {
   FieldAssistant* field = nullptr;
   AnimationAssistant* animation = nullptr;
   GameCamera* camera = nullptr;
+  Camera* view = nullptr;  // the board camera, on the GameCamera's object
+  ControlAssistant* control = nullptr;
 };
 
-// Creates the board's managers; `templates` are registered besides the board's own.
+// Creates the board's managers; `templates` are registered besides the game's own and
+// replace those of the same name.
 BoardManagers BuildBoardManagers(Scene& scene, std::vector<ContentAssistantItem> templates = {});

@@ -12,6 +12,7 @@
 #include "chips/sugar_chip.h"
 #include "content/timed_destroy.h"
 #include "platform/animation.h"
+#include "platform/box_collider_2d.h"
 #include "platform/clip_builder.h"
 #include "platform/scene.h"
 #include "session/score_bubble.h"
@@ -45,6 +46,8 @@ std::vector<ContentAssistantItem> BoardTemplates() {
   std::vector<ContentAssistantItem> items;
   items.push_back({"SlotEmpty", "board", [](GameObject& o) {
                      o.AddComponent<Slot>()->gravity = true;
+                     // The cell the player presses on; as wide as the board's cell pitch.
+                     o.AddComponent<BoxCollider2D>()->size = {0.7f, 0.7f};
                      o.AddComponent<SlotForChip>();
                      o.AddComponent<SlotGravity>();
                      o.AddComponent<SlotTeleport>();

@@ -6,20 +6,23 @@
 #include "chips/chip.h"
 #include "content/board_templates.h"
 #include "content/effect_spawner.h"
+#include "content/particle_burst.h"
 #include "platform/animation.h"
 #include "platform/clip_builder.h"
 #include "platform/line_renderer.h"
-#include "platform/particle_system.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "powerups/color_mix_effect.h"
 #include "powerups/cross_cross_mix_effect.h"
 #include "powerups/lightning.h"
-#include "powerups/particle_effect.h"
 #include "powerups/simple_cross_mix_effect.h"
 #include "powerups/simple_simple_mix_effect.h"
 
 namespace {
+
+// Drawing order on the board: effects over the chips and obstacles, bolts on top.
+constexpr int kEffectOrder = 6;
+constexpr int kBoltOrder = 7;
 
 using Clip = std::shared_ptr<const AnimationClip>;
 
@@ -32,7 +35,7 @@ void AddRay(GameObject& effect, const std::string& name, const std::string& spri
   renderer->sprite = sprite;
   renderer->size = {0.7f, 0.7f};
   renderer->SetColor(color);
-  renderer->sortingLayerName = "Effects";
+  renderer->sortingOrder = kEffectOrder;
 }
 
 // The effect's own chip: colourless, so it never matches, and a clip to play.
@@ -54,24 +57,6 @@ Clip RaysClip(const std::string& name, std::initializer_list<const char*> rays, 
     builder.Curve(ray, AnimatedProperty::ColorA, {{0, 1}, {length * 0.6f, 1}, {length, 0}});
   }
   return builder.Event(0, "SpawnEffect", "BombSparks").Length(length).Build();
-}
-
-void AddSparks(GameObject& o, Color a, Color b, int count) {
-  auto* ps = o.AddComponent<ParticleSystem>();
-  ps->loop = false;
-  ps->duration = 0.2f;
-  ps->emissionRate = 0;
-  ps->bursts = {{0, count}};
-  ps->startLifetime = {0.3f, 0.6f};
-  ps->startSpeed = {1.f, 3.f};
-  ps->startSize = {0.08f, 0.18f};
-  ps->startColorA = a;
-  ps->startColorB = b;
-  ps->gravity = {0, -3};
-  ps->endSizeFactor = 0.2f;
-  ps->colorOverLifetime.keys = {{0, Color::White()}, {1, Color{1, 1, 1, 0}}};
-  ps->sprite = "particle";
-  o.AddComponent<ParticleEffect>();
 }
 
 }  // namespace
@@ -140,12 +125,13 @@ std::vector<ContentAssistantItem> EffectTemplates() {
                      anim->AddClip(lightningAppear);
                      anim->AddClip(lightningFade);
                      anim->playAutomatically = true;  // the appearing clip, added first
-                     o.AddComponent<Lightning>();
+                     o.AddComponent<Lightning>()->sortingOrder = kBoltOrder;
                    }});
   items.push_back({"BombSparks", "effects", [=](GameObject& o) {
-                     AddSparks(o, warm, Color{1, 0.4f, 0.2f, 1}, 24);
+                     AddParticleBurst(o, warm, Color{1, 0.4f, 0.2f, 1}, 24, kEffectOrder);
                    }});
-  items.push_back({"RainbowSparks", "effects",
-                   [](GameObject& o) { AddSparks(o, Chip::colors[0], Chip::colors[2], 32); }});
+  items.push_back({"RainbowSparks", "effects", [](GameObject& o) {
+                     AddParticleBurst(o, Chip::colors[0], Chip::colors[2], 32, kEffectOrder);
+                   }});
   return items;
 }

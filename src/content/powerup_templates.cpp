@@ -18,6 +18,9 @@
 
 namespace {
 
+// Drawing order on the board: over plain chips, under obstacles and effects.
+constexpr int kPowerupOrder = 1;
+
 using Clip = std::shared_ptr<const AnimationClip>;
 
 // Swells, then bursts into `sparks` and shrinks away.
@@ -32,7 +35,7 @@ void AddLook(GameObject& object, const std::string& sprite) {
   auto* renderer = object.AddComponent<SpriteRenderer>();
   renderer->sprite = sprite;
   renderer->size = {0.7f, 0.7f};
-  renderer->sortingLayerName = "Chips";
+  renderer->sortingOrder = kPowerupOrder;
 }
 
 void AddClips(GameObject& object, std::initializer_list<Clip> clips) {

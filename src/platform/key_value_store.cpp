@@ -7,7 +7,9 @@ std::shared_ptr<KeyValueStore>& InstalledStore() {
 }
 }  // namespace
 
-KeyValueStore& KeyValueStore::Current() { return *InstalledStore(); }
+KeyValueStore& KeyValueStore::Current() {
+  return *InstalledStore();
+}
 
 void KeyValueStore::Install(std::shared_ptr<KeyValueStore> store) {
   InstalledStore() = store ? std::move(store) : std::make_shared<MemoryKeyValueStore>();

@@ -8,8 +8,8 @@
 #include "board/util.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
+#include "obstacles/branch.h"
 #include "powerups/blast.h"
-#include "powerups/obstacle_kind.h"
 
 Routine CrossBomb::DestroyChipFunction() {
   if (BornNow()) co_return;
@@ -56,7 +56,11 @@ Routine CrossBomb::SweepRays(int sx, int sy, std::span<const Side> rays) {
 }
 
 bool CrossBomb::Crush(int x, int y) {
-  if (Blast::HitCell(x, y, true)) Blast::PushAtSlot(x, y, 3, 7);
+  if (Chip* target = Blast::HitCell(x, y, true)) {
+    Blast::PushAtSlot(x, y, 3, 7);
+    // A chip the sweep held but could not take (a power-up of this very event) falls again.
+    if (!target->destroying) target->can_move = true;
+  }
   return Blast::OnBoard(x, y);
 }
 
@@ -64,7 +68,7 @@ bool CrossBomb::Freez(int x, int y) {
   if (Slot* slot = Slot::GetSlot(x, y)) {
     Chip* target = slot->GetChip();
     // A chip wrapped by a branch is not held: the forced hit frees it instead.
-    if (target && target->destroyable && !ObstacleKind::IsBranch(slot->GetBlock()))
+    if (target && target->destroyable && !dynamic_cast<Branch*>(slot->GetBlock()))
       target->can_move = false;
   }
   return Blast::OnBoard(x, y);

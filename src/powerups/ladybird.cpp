@@ -9,12 +9,12 @@
 #include "board/slot.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
+#include "obstacles/block.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "platform/time.h"
 #include "powerups/blast.h"
-#include "powerups/obstacle_kind.h"
 #include "session/session_assistant.h"
 
 namespace {
@@ -138,7 +138,11 @@ void Ladybird::DropTarget() {
 Slot* Ladybird::FindTarget() const {
   const FieldTarget goal = LevelProfile::main ? LevelProfile::main->target : FieldTarget::None;
   if (goal == FieldTarget::Block) {
-    if (Slot* block = Pick(ObstacleKind::BlockSlots())) return block;
+    // Blocks only: branches and weeds do not count, nor blocks already breaking.
+    std::vector<Slot*> blocks;
+    for (const Block* block : gameObject()->scene().FindObjectsOfType<Block>())
+      if (block->slot && !block->destroying) blocks.push_back(block->slot);
+    if (Slot* slot = Pick(blocks)) return slot;
   } else {
     auto aimedAt = [](const Slot* s) {
       return std::any_of(targetStack.begin(), targetStack.end(),

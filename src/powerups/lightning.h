@@ -19,7 +19,7 @@ class Lightning : public Component {
   int32_t bend = 2;  // inner points of the bolt
   std::vector<Vector3> bendPoint;
   Color color = Color::White();
-  std::string sortingLayer = "Effects";
+  std::string sortingLayer = "Default";
   int32_t sortingOrder = 0;
   Ref<LineRenderer> line;
   float distance = 0;

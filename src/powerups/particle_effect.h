@@ -12,7 +12,7 @@ class ParticleSystem;
 class ParticleEffect : public Component {
  public:
   Ref<ParticleSystem> ps;
-  std::string sortingLayer = "Effects";
+  std::string sortingLayer = "Default";
   int32_t sortingOrder = 0;
   bool killAfterLifetime = true;
 

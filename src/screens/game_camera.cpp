@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/field_assistant.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/time.h"
 
@@ -42,6 +43,7 @@ float GameCamera::Advance(float t) {
 
 void GameCamera::ApplySize(float s) {
   size = s;
+  if (Camera* view = GetComponent<Camera>()) view->orthographicSize = s;
 }
 
 void GameCamera::StopGlide() {

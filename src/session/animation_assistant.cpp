@@ -1,6 +1,9 @@
 #include "session/animation_assistant.h"
 
+#include <cmath>
+
 #include "board/slot.h"
+#include "board/slot_for_chip.h"
 #include "chips/chip.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -51,8 +54,20 @@ Routine AnimationAssistant::TeleportChipRoutine(Ref<Chip> chip, Ref<Slot> target
   }
 }
 
-Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> /*a*/, Ref<Chip> /*b*/) {
-  co_return;
+void AnimationAssistant::SwapTwoItemNow(Chip* a, Chip* b) {
+  if (!a || !b || a == b) return;
+  SlotForChip* holderA = a->parentSlot.get();
+  SlotForChip* holderB = b->parentSlot.get();
+  if (!holderA || !holderB) return;
+  if (holderA->slot && holderA->slot->GetBlock()) return;
+  if (holderB->slot && holderB->slot->GetBlock()) return;
+  SessionAssistant* session = SessionAssistant::main;
+  if (session) {
+    a->movementID = session->GetMovementID();
+    b->movementID = session->GetMovementID();
+  }
+  holderB->SetChip(a);
+  holderA->SetChip(b);
 }
 
 void AnimationAssistant::Explode(Vector3 center, float radius, float force) {

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "board/level_profile.h"
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "board/util.h"
@@ -12,15 +13,53 @@
 namespace {
 
 constexpr int kWildcard = 10;
+constexpr int kSide = LevelProfile::maxSize;
 using Solution = SessionAssistant::Solution;
 
+// What the analysis sees of the board: the chip of each cell that is ready to
+// match. A whole-board pass takes a snapshot, so each chip is asked once.
+class MatchView {
+ public:
+  static MatchView Live() { return MatchView(false); }
+  static MatchView Snapshot() {
+    MatchView view(true);
+    for (Slot* slot : Slot::all) {
+      if (slot->x < 0 || slot->y < 0 || slot->x >= kSide || slot->y >= kSide) continue;
+      Chip* chip = slot->GetChip();
+      view.cells_[slot->x + kSide * slot->y] = chip && chip->IsMatcheble() ? chip : nullptr;
+    }
+    return view;
+  }
+  Chip* At(int x, int y) const {
+    if (!snapshot_) {
+      const Slot* slot = Slot::GetSlot(x, y);
+      Chip* chip = slot ? slot->GetChip() : nullptr;
+      return chip && chip->IsMatcheble() ? chip : nullptr;
+    }
+    if (x < 0 || y < 0 || x >= kSide || y >= kSide) return nullptr;
+    return cells_[x + kSide * y];
+  }
+
+ private:
+  explicit MatchView(bool snapshot) : snapshot_(snapshot) {}
+  bool snapshot_;
+  std::array<Chip*, kSide * kSide> cells_{};
+};
+
 // The chip at (x, y) when it can join a match of colour `id`.
-Chip* Partner(int x, int y, int id) {
-  const Slot* slot = Slot::GetSlot(x, y);
-  Chip* chip = slot ? slot->GetChip() : nullptr;
-  if (!chip || (chip->id != id && chip->id != kWildcard) || !chip->IsMatcheble()) return nullptr;
-  return chip;
+Chip* Partner(const MatchView& view, int x, int y, int id) {
+  Chip* chip = view.At(x, y);
+  return chip && (chip->id == id || chip->id == kWildcard) ? chip : nullptr;
 }
+
+// Steps of the straight sides, in the order of Util::straightSides.
+constexpr std::array<int2, 4> kStraight{int2{0, 1}, int2{0, -1}, int2{1, 0}, int2{-1, 0}};
+// From each straight side, the three cells of its square, turning clockwise.
+constexpr std::array<std::array<int2, 3>, 4> kSquares{
+    std::array<int2, 3>{int2{0, 1}, int2{1, 1}, int2{1, 0}},
+    std::array<int2, 3>{int2{0, -1}, int2{-1, -1}, int2{-1, 0}},
+    std::array<int2, 3>{int2{1, 0}, int2{1, -1}, int2{0, -1}},
+    std::array<int2, 3>{int2{-1, 0}, int2{-1, 1}, int2{0, 1}}};
 
 Solution Finish(Solution solution, const Slot& slot, int id) {
   solution.count = static_cast<int>(solution.chips.size());
@@ -32,16 +71,14 @@ Solution Finish(Solution solution, const Slot& slot, int id) {
   return solution;
 }
 
-std::optional<Solution> Line(const Slot& slot, Chip* chip) {
+std::optional<Solution> Line(const MatchView& view, const Slot& slot, Chip* chip) {
   // Chips collected per side, in the order of Util::straightSides.
-  std::array<std::array<Chip*, 12>, 4> arms{};
+  std::array<std::array<Chip*, kSide>, 4> arms;
   std::array<int, 4> lengths{};
   for (int d = 0; d < 4; ++d) {
-    const Side side = Util::straightSides[d];
-    const int dx = Util::SideOffsetX(side);
-    const int dy = Util::SideOffsetY(side);
-    for (int a = 1; a < 12; ++a) {
-      Chip* partner = Partner(slot.x + a * dx, slot.y + a * dy, chip->id);
+    const int2 step = kStraight[d];
+    for (int a = 1; a < kSide; ++a) {
+      Chip* partner = Partner(view, slot.x + a * step.x, slot.y + a * step.y, chip->id);
       if (!partner) break;
       arms[d][lengths[d]++] = partner;
     }
@@ -68,16 +105,14 @@ std::optional<Solution> Line(const Slot& slot, Chip* chip) {
   return Finish(std::move(solution), slot, chip->id);
 }
 
-std::optional<Solution> Square(const Slot& slot, Chip* chip) {
+std::optional<Solution> Square(const MatchView& view, const Slot& slot, Chip* chip) {
   std::array<Chip*, 8> q{};
   int n = 0;
-  for (Side d : Util::straightSides) {
+  for (const auto& square : kSquares) {
     std::array<Chip*, 3> corner{};
     int taken = 0;
     for (int k = 0; k < 3; ++k) {
-      const Side side = Util::RotateSide(d, k);
-      corner[k] =
-          Partner(slot.x + Util::SideOffsetX(side), slot.y + Util::SideOffsetY(side), chip->id);
+      corner[k] = Partner(view, slot.x + square[k].x, slot.y + square[k].y, chip->id);
       if (!corner[k]) break;
       ++taken;
     }
@@ -102,13 +137,13 @@ bool SquaresOn() {
 }
 
 // A wildcard belongs to every colour: try each and keep the most valuable.
-std::optional<Solution> Wildcard(const Slot& slot, Chip* chip, bool lines) {
+std::optional<Solution> Wildcard(const MatchView& view, const Slot& slot, Chip* chip, bool lines) {
   std::optional<Solution> best;
   for (int i = 0; i < 6; ++i) {
     chip->id = i;
     std::optional<Solution> found[2];
-    if (lines) found[0] = Line(slot, chip);
-    if (SquaresOn()) found[1] = Square(slot, chip);
+    if (lines) found[0] = Line(view, slot, chip);
+    if (SquaresOn()) found[1] = Square(view, slot, chip);
     for (auto& f : found)
       if (f && (!best || f->potential > best->potential)) best = std::move(f);
   }
@@ -116,25 +151,45 @@ std::optional<Solution> Wildcard(const Slot& slot, Chip* chip, bool lines) {
   return best;
 }
 
-Chip* Analysed(const SlotForChip& holder) {
-  Chip* chip = holder.GetChip();
-  if (!chip || !holder.slot || !chip->IsMatcheble() || chip->id < 0) return nullptr;
-  return chip;
+Chip* Analysed(const MatchView& view, const SlotForChip& holder) {
+  if (!holder.slot) return nullptr;
+  Chip* chip = view.At(holder.slot->x, holder.slot->y);
+  return chip && chip == holder.GetChip() && chip->id >= 0 ? chip : nullptr;
+}
+
+std::optional<Solution> LineOf(const MatchView& view, const SlotForChip& holder) {
+  Chip* chip = Analysed(view, holder);
+  if (!chip) return std::nullopt;
+  if (chip->id == kWildcard) return Wildcard(view, *holder.slot, chip, true);
+  return Line(view, *holder.slot, chip);
+}
+
+std::optional<Solution> SquareOf(const MatchView& view, const SlotForChip& holder) {
+  if (!SquaresOn()) return std::nullopt;
+  Chip* chip = Analysed(view, holder);
+  if (!chip) return std::nullopt;
+  if (chip->id == kWildcard) return Wildcard(view, *holder.slot, chip, false);
+  return Square(view, *holder.slot, chip);
 }
 
 }  // namespace
 
 std::optional<SessionAssistant::Solution> SlotForChip::MatchAnaliz() const {
-  Chip* chip = Analysed(*this);
-  if (!chip) return std::nullopt;
-  if (chip->id == kWildcard) return Wildcard(*slot, chip, true);
-  return Line(*slot, chip);
+  return LineOf(MatchView::Live(), *this);
 }
 
 std::optional<SessionAssistant::Solution> SlotForChip::MatchSquareAnaliz() const {
-  if (!SquaresOn()) return std::nullopt;
-  Chip* chip = Analysed(*this);
-  if (!chip) return std::nullopt;
-  if (chip->id == kWildcard) return Wildcard(*slot, chip, false);
-  return Square(*slot, chip);
+  return SquareOf(MatchView::Live(), *this);
+}
+
+std::vector<SessionAssistant::Solution> SessionAssistant::FindSolutions() {
+  const MatchView view = MatchView::Snapshot();
+  std::vector<Solution> solutions;
+  for (const Slot* slot : Slot::all) {
+    const SlotForChip* holder = slot->slotForChip;
+    if (!holder) continue;
+    if (auto line = LineOf(view, *holder)) solutions.push_back(std::move(*line));
+    if (auto square = SquareOf(view, *holder)) solutions.push_back(std::move(*square));
+  }
+  return solutions;
 }

@@ -10,17 +10,6 @@
 #include "platform/log.h"
 #include "session/session_assistant.h"
 
-std::vector<SessionAssistant::Solution> SessionAssistant::FindSolutions() {
-  std::vector<Solution> solutions;
-  for (const Slot* slot : Slot::all) {
-    const SlotForChip* holder = slot->slotForChip;
-    if (!holder) continue;
-    if (auto line = holder->MatchAnaliz()) solutions.push_back(std::move(*line));
-    if (auto square = holder->MatchSquareAnaliz()) solutions.push_back(std::move(*square));
-  }
-  return solutions;
-}
-
 namespace {
 
 // Cells whose chips are still free to be taken by a solution of this pass.
@@ -91,8 +80,11 @@ void SessionAssistant::MatchSolutions(std::vector<Solution> solutions) {
                          solution->count >= rule.minCount);
       if (!applies) continue;
       LogTag(rule.tag);
-      auto plain = std::find_if(solution->chips.begin(), solution->chips.end(),
-                                [](Chip* c) { return c->chipType == "SimpleChip" && c->slot(); });
+      // Only a chip this match destroys gives its cell away: a shielded one, or one left
+      // when the match stopped short, stays where it is.
+      auto plain = std::find_if(solution->chips.begin(), solution->chips.end(), [](Chip* c) {
+        return c->chipType == "SimpleChip" && c->slot() && c->destroying;
+      });
       if (plain == solution->chips.end()) continue;
       Slot* slot = (*plain)->slot();
       fields.GetNewBomb(slot->x, slot->y, rule.powerup, slot->transform().position(), solution->id);

@@ -22,6 +22,7 @@ void SessionAssistant::OnApplicationPause(bool /*paused*/) {
 
 void SessionAssistant::Reset() {
   SessionAssistant& s = *main;
+  s.resetCount += 1;
   s.animate = 0;
   s.gravity = 0;
   s.matching = 0;

@@ -78,6 +78,8 @@ class SessionAssistant : public Component {
   bool targetRoutineIsOver = false;
   bool limitationRoutineIsOver = false;
   bool wait = false;
+  // Levels started so far; counts raised before the last Reset are not lowered.
+  int resetCount = 0;
 
   void Awake() override;
   void OnDestroy() override;

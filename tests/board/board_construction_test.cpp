@@ -11,33 +11,15 @@
 #include "obstacles/block_interface.h"
 #include "session/session_assistant.h"
 #include "support/board_fixture.h"
+#include "support/board_test_content.h"
 
 namespace {
-
-// An obstacle that records its hits.
-struct TestBlock : BlockInterface {
-  int hits = 0;
-  int layers = 0;
-  bool nearHits = true;
-  void BlockCrush(bool) override { ++hits; }
-  bool CanBeCrushedByNearSlot() override { return nearHits; }
-  void SetLevel(int l) override { layers = l; }
-  void Initialize() override { slot->gravity = false; }
-};
 
 class BoardConstruction : public BoardTest {
  protected:
   std::vector<ContentAssistantItem> ExtraTemplates() override {
-    auto obstacle = [](GameObject& o) { o.AddComponent<TestBlock>(); };
-    std::vector<ContentAssistantItem> items{
-        {"Block", "tests", obstacle}, {"Branch", "tests", obstacle}, {"Weed", "tests", obstacle}};
-    for (int id = 0; id < 6; ++id)
-      items.push_back({"TestBomb" + std::string(Chip::chipTypes[id]), "tests", [id](GameObject& o) {
-                         auto* chip = o.AddComponent<Chip>();
-                         chip->id = id;
-                         chip->powerId = 1;
-                         o.AddComponent<SimpleChip>();
-                       }});
+    auto items = TestObstacleTemplates();
+    for (auto& item : TestPowerupTemplates("TestBomb")) items.push_back(item);
     return items;
   }
   static int WallPieces() {
@@ -92,9 +74,11 @@ TEST_F(BoardConstruction, RandomFirstChipsNeverRepeatAStraightNeighbour) {
       Chip* chip = slot->GetChip();
       ASSERT_NE(chip, nullptr);
       ++chips;
-      for (Side side : Util::straightSides)
-        if (Slot* near = (*slot)[side]; near && near->GetChip())
+      for (Side side : Util::straightSides) {
+        if (Slot* near = (*slot)[side]; near && near->GetChip()) {
           EXPECT_NE(near->GetChip()->id, chip->id) << slot->key() << " seed " << seed;
+        }
+      }
     }
     EXPECT_EQ(chips, 81);
   }
@@ -136,7 +120,7 @@ TEST_F(BoardConstruction, ObstacleCellsGetChipsByTheirKind) {
   EXPECT_EQ(ChipAt(1, 1), nullptr);
   EXPECT_EQ(ChipAt(2, 1), nullptr);
   EXPECT_EQ(ChipAt(3, 1), nullptr);
-  auto* block = dynamic_cast<TestBlock*>(SlotAt(1, 1)->GetBlock());
+  auto* block = dynamic_cast<TestObstacle*>(SlotAt(1, 1)->GetBlock());
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(block->layers, 2);
   EXPECT_EQ(block->slot, SlotAt(1, 1));
@@ -178,8 +162,8 @@ TEST_F(BoardConstruction, BlockCrushHitsTheCellAndItsReachableNeighbours) {
   level.SetBlock(0, 0, 1);
   level.SetBlock(1, 1, 1);
   Build(level);
-  auto* above = dynamic_cast<TestBlock*>(fields()->GetBlock(0, 1));
-  auto* own = dynamic_cast<TestBlock*>(fields()->GetBlock(1, 0));
+  auto* above = dynamic_cast<TestObstacle*>(fields()->GetBlock(0, 1));
+  auto* own = dynamic_cast<TestObstacle*>(fields()->GetBlock(1, 0));
   ASSERT_TRUE(above && own);
   above->nearHits = false;
   fields()->BlockCrush(1, 0, false, false);

@@ -52,9 +52,9 @@ TEST_P(SlotWalls, CutTheLinksTheyClose) {
   const Side link = GetParam().link;
   Slot* expected = Slot::FindNearSlot(2, 3, link);
   EXPECT_EQ((*slot)[link], GetParam().cut ? nullptr : expected);
-  if (expected)
-    EXPECT_EQ((*expected)[Util::MirrorSide(link)], GetParam().cut ? nullptr : slot)
-        << "links are cut in both directions";
+  ASSERT_NE(expected, nullptr);
+  EXPECT_EQ((*expected)[Util::MirrorSide(link)], GetParam().cut ? nullptr : slot)
+      << "links are cut in both directions";
 }
 
 INSTANTIATE_TEST_SUITE_P(

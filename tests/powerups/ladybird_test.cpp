@@ -9,6 +9,7 @@
 #include "board/level_profile.h"
 #include "board/slot.h"
 #include "chips/chip.h"
+#include "obstacles/block.h"
 #include "session/session_assistant.h"
 #include "support/powerup_fixture.h"
 
@@ -53,14 +54,15 @@ TEST_F(LadybirdTest, TwoReleasedTogetherPickDifferentCells) {
 TEST_F(LadybirdTest, UnderTheBlockGoalBothMayTakeTheSameBlock) {
   Board(kBoard);
   LevelProfile::main->target = FieldTarget::Block;
-  RecordingObstacle* block = AddObstacle(2, 2, "Block");
+  Block* block = AddObstacle<Block>(2, 2, "Block");
+  block->SetLevel(5);
   auto birds = Release({Put(0, 0, "Ladybird"), Put(1, 0, "Ladybird")});
   ASSERT_TRUE(birds[0] && birds[1]);
   EXPECT_EQ(birds[0]->target, SlotAt(2, 2));
   EXPECT_EQ(birds[1]->target, SlotAt(2, 2));
   driver.StepUntil([&] { return !birds[0] && !birds[1]; }, 60 * 20);
   EXPECT_FALSE(birds[0] || birds[1]) << "they never landed";
-  EXPECT_EQ(block->hits.size(), 2u);
+  EXPECT_EQ(block->level, 3) << "each landing is a hit of its own event";
   EXPECT_TRUE(Ladybird::targetStack.empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include "board/slot.h"
 #include "chips/chip.h"
+#include "obstacles/branch.h"
 #include "platform/time.h"
 #include "powerups/bomb_mix_effect.h"
 #include "session/session_assistant.h"
@@ -55,7 +56,7 @@ using BranchSweep = PowerupTest;
 // branch and the chip stays.
 TEST_F(BranchSweep, HitsTheBranchAndLeavesItsChip) {
   Board({"R G B Y"});
-  RecordingObstacle* branch = AddObstacle(3, 0, "Branch");
+  Ref<Branch> branch = AddObstacle<Branch>(3, 0, "Branch");
   Ref<Chip> wrapped = ChipAt(3, 0);
   Ref<Chip> free = ChipAt(2, 0);
   Chip* bomb = Put(0, 0, "CrossBomb");
@@ -66,8 +67,30 @@ TEST_F(BranchSweep, HitsTheBranchAndLeavesItsChip) {
   EXPECT_TRUE(Settle());
   ASSERT_TRUE(wrapped);
   EXPECT_FALSE(wrapped->destroying);
-  EXPECT_EQ(branch->hits, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(branch) << "the forced hit broke the branch";
   EXPECT_TRUE(!free || free->destroying);
+}
+
+using HeldBySweep = PowerupTest;
+
+// A power-up made in the event the sweep runs in survives it, and is free to fall again.
+TEST_F(HeldBySweep, APowerupTheSweepCannotTakeIsLetGo) {
+  Board({"R G B Y", "G B Y R"});
+  Chip* bomb = Put(0, 1, "CrossBomb");
+  session()->EventCounter();
+  Ref<Chip> young = Put(3, 1, "SimpleBomb");
+  Step();
+  bomb->DestroyChip();
+  EXPECT_FALSE(young->can_move) << "held until the sweep reaches it";
+  EXPECT_TRUE(Settle());
+  ASSERT_TRUE(young);
+  EXPECT_FALSE(young->destroying);
+  EXPECT_TRUE(young->can_move);
+  session()->EventCounter();
+  ChipAt(3, 0)->DestroyChip();
+  EXPECT_TRUE(Settle());
+  ASSERT_TRUE(young);
+  EXPECT_EQ(young->slot(), SlotAt(3, 0)) << "it falls into the cell below once that empties";
 }
 
 using SimpleCrossSweep = PowerupTest;
@@ -76,8 +99,8 @@ using SimpleCrossSweep = PowerupTest;
 // block hit, at the end.
 TEST_F(SimpleCrossSweep, TakesElevenStepsEvenNearAnEdge) {
   Board({"R G B", "G B R", "B R G"});
-  RecordingObstacle* centre = AddObstacle(0, 0, "Block");
-  RecordingObstacle* band = AddObstacle(2, 1, "Block");
+  RecordingObstacle* centre = AddObstacle(0, 0);
+  RecordingObstacle* band = AddObstacle(2, 1);
   ChipAt(0, 0)->HideChip(true);
   BombMixEffect::Mix("SimpleBomb", "CrossBomb", SlotAt(0, 0)->slotForChip);
   std::vector<float> eventTimes;

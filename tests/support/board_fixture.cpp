@@ -110,6 +110,12 @@ void BoardTest::Place(const std::vector<std::string>& rows) {
       Slot* slot = SlotAt(x, y);
       if (!slot) continue;
       const Vector3 at = slot->transform().position();
+      // A chip the builder put there (a branch always wraps one) gives way to the drawn one.
+      if (Chip* built = slot->GetChip(); built && c != '.') {
+        built->ParentRemove();
+        built->SetGravity(false);
+        scene().Destroy(built->gameObject());
+      }
       Chip* chip = nullptr;
       if (ColourOf(c) >= 0) chip = fields()->GetNewSimpleChip(x, y, at, ColourOf(c));
       if (c == 'S') chip = fields()->GetNewStone(x, y, at);

@@ -72,16 +72,16 @@ Jelly* PowerupTest::AddJelly(int x, int y, int layers) {
   return jelly;
 }
 
-RecordingObstacle* PowerupTest::AddObstacle(int x, int y, const std::string& kind) {
+GameObject* PowerupTest::ObstacleObject(int x, int y, const std::string& name) {
+  return scene().CreateGameObject(name + "_" + std::to_string(x) + "x" + std::to_string(y),
+                                  SlotAt(x, y)->gameObject());
+}
+
+void PowerupTest::Link(BlockInterface* obstacle, int x, int y) {
   Slot* slot = SlotAt(x, y);
-  GameObject* object = scene().CreateGameObject(
-      kind + "_" + std::to_string(x) + "x" + std::to_string(y), slot->gameObject());
-  auto* obstacle = object->AddComponent<RecordingObstacle>();
   obstacle->slot = slot;
   slot->SetBlock(obstacle);
-  // Nothing falls into a block's cell.
-  if (kind == "Block") slot->gravity = false;
-  return obstacle;
+  obstacle->Initialize();
 }
 
 std::vector<Lightning*> PowerupTest::Bolts() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "obstacles/block_interface.h"
+#include "platform/game_object.h"
 #include "platform/ref.h"
 #include "support/board_fixture.h"
 
@@ -49,12 +50,21 @@ class PowerupTest : public BoardTest {
   static std::vector<std::string> Taken(const Snapshot& before);
   // A jelly of `layers` under (x, y), found by the name the board gives it.
   Jelly* AddJelly(int x, int y, int layers);
-  // An obstacle on (x, y) named as the board names its `kind` ("Block", "Branch"); a
-  // block closes its cell to falling chips.
-  RecordingObstacle* AddObstacle(int x, int y, const std::string& kind);
+  // An obstacle of type T on (x, y), named `name` + "_" + x + "x" + y and linked as the
+  // board builder links it (its cell closed to falling chips).
+  template <class T = RecordingObstacle>
+  T* AddObstacle(int x, int y, const std::string& name = "Obstacle") {
+    T* obstacle = ObstacleObject(x, y, name)->template AddComponent<T>();
+    Link(obstacle, x, y);
+    return obstacle;
+  }
   // Every bolt on the board now.
   std::vector<Lightning*> Bolts();
   int Played(const std::string& sound) const;
 
   std::vector<std::string> sounds;
+
+ private:
+  GameObject* ObstacleObject(int x, int y, const std::string& name);
+  static void Link(BlockInterface* obstacle, int x, int y);
 };

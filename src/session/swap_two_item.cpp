@@ -1,0 +1,132 @@
+#include <cmath>
+
+#include "audio/audio_assistant.h"
+#include "board/level_profile.h"
+#include "board/slot.h"
+#include "board/slot_for_chip.h"
+#include "board/util.h"
+#include "chips/chip.h"
+#include "platform/time.h"
+#include "session/animation_assistant.h"
+#include "session/counter_hold.h"
+#include "session/session_assistant.h"
+
+namespace {
+
+bool Covered(const Chip& chip) {
+  const Slot* slot = chip.slot();
+  return slot && slot->GetBlock();
+}
+
+int MatchCount(const SlotForChip& holder) {
+  auto line = holder.MatchAnaliz();
+  auto square = holder.MatchSquareAnaliz();
+  return (line ? line->count : 0) + (square ? square->count : 0);
+}
+
+// A swap's hold on the board: one count of `animate` and the assistant's
+// `swaping`, given back however the swap ends, even when it is stopped.
+class SwapHold {
+ public:
+  explicit SwapHold(AnimationAssistant* owner) : owner_(owner) {
+    animate_.Set(true);
+    owner->swaping = true;
+  }
+  SwapHold(const SwapHold&) = delete;
+  SwapHold& operator=(const SwapHold&) = delete;
+  ~SwapHold() { Release(); }
+  void EndSwaping() {
+    if (AnimationAssistant* owner = owner_.get()) owner->swaping = false;
+  }
+  void Release() {
+    animate_.Set(false);
+    EndSwaping();
+  }
+
+ private:
+  Ref<AnimationAssistant> owner_;
+  CounterHold animate_{&SessionAssistant::animate};
+};
+
+// Where the two chips are at `e` (0..1) of the way: on opposite arcs.
+struct SwapPath {
+  Vector3 posA, posB, normal;
+  Vector3 Arc(float e) const { return normal * (std::sin(3.14f * e) * 0.2f); }
+  Vector3 A(float e, float side) const { return Vector3::Lerp(posA, posB, e) + Arc(e) * side; }
+  Vector3 B(float e, float side) const { return Vector3::Lerp(posB, posA, e) - Arc(e) * side; }
+};
+
+}  // namespace
+
+void AnimationAssistant::SwapTwoItem(Chip* a, Chip* b, bool force) {
+  const SessionAssistant* session = SessionAssistant::main;
+  if (session && session->isPlaying) StartRoutine(SwapTwoItemRoutine(a, b, force));
+}
+
+Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b, bool force) {
+  SessionAssistant* session = SessionAssistant::main;
+  const LevelProfile* level = LevelProfile::main.get();
+  if (!session || !level || !iteraction || swaping || !a || !b) co_return;
+  if (a->destroying || b->destroying || !a->slot() || !b->slot() || Covered(*a) || Covered(*b))
+    co_return;
+  if (!session->CanIAnimate()) co_return;
+  if (level->limitation == Limitation::Time && session->timeLeft <= 0) co_return;
+  if (level->limitation == Limitation::Moves && session->movesCount < 1) co_return;
+
+  int move = 0;
+  SwapHold hold(this);
+  const Slot* slotOfA = a->slot();
+  const Slot* slotOfB = b->slot();
+  const SwapPath path{slotOfA->transform().position(), slotOfB->transform().position(),
+                      slotOfA->x == slotOfB->x ? Vector3{1, 0, 0} : Vector3{0, 1, 0}};
+  float progress = 0;
+  auto place = [&](float side) {
+    const float e = EasingFunctions::easeInOutQuad(progress / swapDuration);
+    a->transform().SetPosition(path.A(e, side));
+    b->transform().SetPosition(path.B(e, side));
+  };
+  while (progress < swapDuration) {
+    place(1);
+    progress += Time::deltaTime();
+    co_await NextFrame{};
+    // A chip that vanished mid-swap ends it; the hold gives the board back.
+    if (!a || !b) co_return;
+  }
+  a->transform().SetPosition(path.posB);
+  b->transform().SetPosition(path.posA);
+  a->movementID = session->GetMovementID();
+  b->movementID = session->GetMovementID();
+
+  Ref<SlotForChip> slotA = a->parentSlot;
+  Ref<SlotForChip> slotB = b->parentSlot;
+  if (!slotA || !slotB) co_return;
+  slotB->SetChip(a.get());
+  slotA->SetChip(b.get());
+  a->transform().localPosition = {};
+  b->transform().localPosition = {};
+  move = 1;
+  if (MatchCount(*slotA) + MatchCount(*slotB) == 0 && !force) {
+    AudioAssistant::Shot("SwapFailed");
+    while (progress > 0) {
+      place(-1);
+      progress -= Time::deltaTime();
+      co_await NextFrame{};
+      if (!a || !b || !slotA || !slotB) co_return;
+    }
+    a->transform().SetPosition(path.posA);
+    b->transform().SetPosition(path.posB);
+    a->movementID = session->GetMovementID();
+    b->movementID = session->GetMovementID();
+    slotB->SetChip(b.get());
+    slotA->SetChip(a.get());
+    a->transform().localPosition = {};
+    b->transform().localPosition = {};
+    move = 0;
+  } else {
+    AudioAssistant::Shot("SwapSuccess");
+    session->swapEvent += 1;
+  }
+  session->movesCount -= move;
+  session->EventCounter();
+  hold.Release();
+}

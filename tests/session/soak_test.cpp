@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "board/field_assistant.h"
+#include "board/level_file.h"
+#include "board/slot.h"
+#include "board/slot_for_chip.h"
+#include "board/util.h"
+#include "chips/chip.h"
+#include "platform/random.h"
+#include "session/session_assistant.h"
+#include "support/board_fixture.h"
+
+namespace {
+
+using Soak = BoardTest;
+
+// Nothing moves, nothing is being destroyed, nothing is being carried.
+bool AtRest(const Scene& scene) {
+  for (const Chip* chip : scene.FindObjectsOfType<Chip>())
+    if (chip->move || chip->destroying || !chip->can_move || !(chip->impulse == Vector3{}))
+      return false;
+  return true;
+}
+
+// A small blast: the chip of a random cell and its straight neighbours are hit.
+void Blast() {
+  const auto& slots = Slot::all.ordered();
+  const Slot* centre = slots[Random::Range(0, static_cast<int>(slots.size()))];
+  auto hit = [](const Slot* slot) {
+    if (slot && slot->GetChip()) slot->GetChip()->DestroyChip();
+  };
+  hit(centre);
+  for (Side side : Util::straightSides) hit((*centre)[side]);
+  FieldAssistant::main->BlockCrush(centre->x, centre->y, true, false);
+}
+
+// Every chip sits in a cell that holds it, and the chip grid says so.
+void ExpectChipsHeld(const Scene& scene) {
+  const Field& field = *FieldAssistant::main->field;
+  for (const Chip* chip : scene.FindObjectsOfType<Chip>()) {
+    const SlotForChip* holder = chip->parentSlot.get();
+    ASSERT_NE(holder, nullptr) << chip->gameObject()->name << " is in no cell";
+    EXPECT_EQ(holder->GetChip(), chip);
+    EXPECT_EQ(chip->transform().localPosition, Vector3{}) << holder->slot->key();
+    EXPECT_EQ(field.chips(holder->slot->x, holder->slot->y), chip->id) << holder->slot->key();
+  }
+}
+
+TEST_F(Soak, EveryLevelPlaysItselfToRestWithCountersAtZero) {
+  for (const LevelProfile& level : LevelFile::ReadFolder(SUGAR_LEVELS_DIR)) {
+    SCOPED_TRACE("level " + std::to_string(level.level));
+    LevelProfile::main = std::make_shared<LevelProfile>(level);
+    fields()->StartLevel();
+    int rests = 0, quiet = 0, blasts = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+      Step();
+      const SessionAssistant& s = *session();
+      ASSERT_GE(s.animate, 0);
+      ASSERT_GE(s.matching, 0);
+      ASSERT_GE(s.gravity, 0);
+      if (!s.isPlaying || !AtRest(scene())) {
+        quiet = 0;
+        continue;
+      }
+      ++rests;
+      // The board refills and cascades by itself after each blast.
+      if (++quiet == 20) {
+        Blast();
+        ++blasts;
+        continue;
+      }
+      // A chip whose push settles above an empty cell rests for one frame before its
+      // cell hands it on.
+      if (quiet < 2) continue;
+      ASSERT_EQ(s.animate, 0) << "frame " << frame;
+      ASSERT_EQ(s.matching, 0) << "frame " << frame;
+      ASSERT_EQ(s.gravity, 0) << "frame " << frame;
+      ExpectChipsHeld(scene());
+      for (const Slot* slot : Slot::all) {
+        if (!slot->GetShadow() && slot->gravity) {
+          EXPECT_NE(slot->GetChip(), nullptr) << slot->key() << " was never refilled";
+        }
+      }
+      if (HasFailure()) return;
+    }
+    EXPECT_GT(blasts, 10) << "the board kept coming back to rest";
+    EXPECT_GT(session()->lastMovementId, 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "board/side.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/math.h"
+
+class AudioAssistant;
+
+// Screen pixel of the centre of cell (x, y) as the board camera shows it.
+std::optional<Vector2> CellOnScreen(int x, int y);
+
+// Drags the mouse through the real input path: it moves to `from` and
+// presses, a frame steps, it moves to `to`, a frame steps, it releases and a
+// frame steps.
+void DragMouse(HeadlessDriver& driver, Vector2 from, Vector2 to);
+
+// Drags from the centre of cell (x, y) towards `side`, `fraction` of the
+// screen height long. Fails, naming the cause, when the cell is missing or the
+// board camera does not show it.
+::testing::AssertionResult DragChip(HeadlessDriver& driver, int x, int y, Side side,
+                                    float fraction = 0.1f);
+
+// An audio manager whose sounds `names` each have one silent clip of the same
+// name, so the run's audio record tells which of them played.
+AudioAssistant* ListenForSounds(HeadlessDriver& driver, std::initializer_list<std::string> names);
