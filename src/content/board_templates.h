@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "board/content_assistant.h"
@@ -10,5 +11,6 @@ class Chip;
 // walls, score bubbles and their effects.
 std::vector<ContentAssistantItem> BoardTemplates();
 
-// Puts on `object` a Chip of colour `id` and power `powerId`, with the clips every chip plays.
-Chip* AddChip(GameObject& object, int id, int powerId);
+// Puts on `object` a Chip of colour `id` and power `powerId` showing `sprite` (none when
+// empty), with the clips every chip plays.
+Chip* AddChip(GameObject& object, const std::string& sprite, int id, int powerId);

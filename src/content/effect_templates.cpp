@@ -20,9 +20,10 @@
 
 namespace {
 
-// Drawing order on the board: effects over the chips and obstacles, bolts on top.
-constexpr int kEffectOrder = 6;
-constexpr int kBoltOrder = 7;
+// Drawing order on the board: effects over the chips (10), bolts over the effects, both
+// under the score bubbles (30).
+constexpr int kEffectOrder = 20;
+constexpr int kBoltOrder = 21;
 
 using Clip = std::shared_ptr<const AnimationClip>;
 
@@ -40,7 +41,7 @@ void AddRay(GameObject& effect, const std::string& name, const std::string& spri
 
 // The effect's own chip: colourless, so it never matches, and a clip to play.
 void AddEffectChip(GameObject& o, const Clip& clip) {
-  AddChip(o, -1, 0);
+  AddChip(o, "", -1, 0);
   auto* anim = o.GetComponent<Animation>();
   anim->AddClip(clip);
   anim->defaultClip = clip->name;

@@ -18,8 +18,8 @@
 
 namespace {
 
-// Drawing order on the board: over plain chips, under obstacles and effects.
-constexpr int kPowerupOrder = 1;
+// Drawing order on the board: with the chips.
+constexpr int kChipOrder = 10;
 
 using Clip = std::shared_ptr<const AnimationClip>;
 
@@ -31,11 +31,13 @@ Clip Burst(const std::string& name, float swell, float length, const std::string
       .Build();
 }
 
-void AddLook(GameObject& object, const std::string& sprite) {
-  auto* renderer = object.AddComponent<SpriteRenderer>();
-  renderer->sprite = sprite;
-  renderer->size = {0.7f, 0.7f};
-  renderer->sortingOrder = kPowerupOrder;
+// The ladybird's picture, on the child that turns with its heading.
+void AddHeading(GameObject& ladybird) {
+  GameObject* direction = ladybird.scene().CreateGameObject("Direction", &ladybird);
+  auto* renderer = direction->AddComponent<SpriteRenderer>();
+  renderer->sprite = "ladybird";
+  renderer->size = {0.63f, 0.63f};
+  renderer->sortingOrder = kChipOrder;
 }
 
 void AddClips(GameObject& object, std::initializer_list<Clip> clips) {
@@ -74,8 +76,7 @@ std::vector<ContentAssistantItem> PowerupTemplates() {
     for (int id = 0; id < static_cast<int>(Chip::chipTypes.size()); ++id) {
       const std::string colour(Chip::chipTypes[id]);
       items.push_back({bomb.kind + colour, "powerups", [bomb, id, colour](GameObject& o) {
-                         AddChip(o, id, bomb.powerId);
-                         AddLook(o, bomb.sprite + colour);
+                         AddChip(o, bomb.sprite + colour, id, bomb.powerId);
                          if (bomb.powerId == 1) {
                            AddClips(o, {simpleBump});
                            o.AddComponent<SimpleBomb>();
@@ -91,16 +92,13 @@ std::vector<ContentAssistantItem> PowerupTemplates() {
   }
   // The heart and the ladybird match every colour: a line through them sets them off.
   items.push_back({"RainbowHeart", "powerups", [](GameObject& o) {
-                     AddChip(o, 10, 4);
-                     AddLook(o, "rainbowheart");
+                     AddChip(o, "rainbowheart", 10, 4);
                      AddClips(o, {heartCrush, heartDestroy});
                      o.AddComponent<RainbowHeart>();
                    }});
   items.push_back({"Ladybird", "powerups", [](GameObject& o) {
-                     AddChip(o, 10, 5);
-                     // The picture turns with the heading.
-                     GameObject* direction = o.scene().CreateGameObject("Direction", &o);
-                     AddLook(*direction, "ladybird");
+                     AddChip(o, "", 10, 5);
+                     AddHeading(o);
                      AddClips(o, {ladybirdBump, ladybirdCrush});
                      o.AddComponent<Ladybird>();
                    }});
