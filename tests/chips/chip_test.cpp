@@ -19,9 +19,7 @@ namespace {
 class Chips : public BoardTest {
  protected:
   std::vector<ContentAssistantItem> ExtraTemplates() override {
-    auto items = TestObstacleTemplates();
-    for (auto& item : TestPowerupTemplates("Bomb")) items.push_back(item);
-    return items;
+    return TestObstacleAndPowerupTemplates("Bomb");
   }
   void SetUp() override {
     BoardTest::SetUp();
