@@ -2,6 +2,7 @@
 
 #include "board_bench.h"
 #include "chips/chip.h"
+#include "screens/game_camera.h"
 
 namespace {
 
@@ -12,10 +13,12 @@ void Collapse() {
       if (Chip* chip = Slot::GetSlot(x, y)->GetChip()) chip->DestroyChip();
 }
 
-// One frame while chips fall and new ones come in, with the matching loop running.
-void BM_CascadeFrame(benchmark::State& state) {
+// One frame while chips fall and new ones come in, with the matching loop running;
+// with `drawn`, the board camera also turns the board into the frame's draw list.
+void CascadeFrames(benchmark::State& state, bool drawn) {
   LevelProfile level = BenchBoard::Full();
   BenchBoard board(level);
+  board.managers.camera->gameObject()->SetActive(drawn);
   board.managers.session->StartSession(level.target, level.limitation);
   long long frames = 0;
   for (auto _ : state) {
@@ -32,7 +35,17 @@ void BM_CascadeFrame(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(frames);
 }
+
+void BM_CascadeFrame(benchmark::State& state) {
+  CascadeFrames(state, true);
+}
 BENCHMARK(BM_CascadeFrame);
+
+// The board's own work in the frame, without building the draw list.
+void BM_CascadeFrameBoardOnly(benchmark::State& state) {
+  CascadeFrames(state, false);
+}
+BENCHMARK(BM_CascadeFrameBoardOnly);
 
 }  // namespace
 

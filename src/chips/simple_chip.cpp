@@ -4,14 +4,18 @@
 #include "board/util.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
+#include "platform/animation.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
 #include "platform/time.h"
 #include "session/session_assistant.h"
 
 void SimpleChip::Awake() {
   ChipLogic::Awake();
   chip->chipType = "SimpleChip";
+  anim = GetComponent<Animation>();
+  sprite = gameObject()->GetComponentInChildren<SpriteRenderer>(true);
 }
 
 void SimpleChip::OnDisable() {
@@ -41,6 +45,11 @@ Routine SimpleChip::DestroyChipFunction() {
 
 Routine SimpleChip::FlyToTarget(GameObject& target) {
   Ref<GameObject> goal = &target;
+  // Above the board and the panels.
+  if (sprite) {
+    sprite->sortingLayerName = "UI";
+    sprite->sortingOrder = 10;
+  }
   const float speed = Random::Range(1.f, 1.8f);
   const Vector3 start = transform().position();
   const Vector3 end = target.transform().position();

@@ -2,10 +2,16 @@
 
 #include "chips/chip_logic.h"
 
+class Animation;
+class SpriteRenderer;
+
 // The plain coloured chip. Destroyed on a colour-goal level, it flies to the
 // goal display before it vanishes.
 class SimpleChip : public ChipLogic {
  public:
+  Ref<Animation> anim;
+  Ref<SpriteRenderer> sprite;
+
   void Awake() override;
   void OnDisable() override;
   Routine DestroyChipFunction() override;

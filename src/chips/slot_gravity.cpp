@@ -62,13 +62,12 @@ bool SlotGravity::Slide(int turn) {
   const Side d = Util::RotateSide(g, turn);
   const Side s = Util::RotateSide(g, 2 * turn);
   Slot* target = (*slot)[d];
-  if (!target || !target->gravity) return false;
+  // Cells that generators refill are left to the straight fall.
+  if (!target || !target->gravity || target->GetChip() || !target->GetShadow()) return false;
   // Two walls or missing cells close the corner.
   Slot* down = (*slot)[g];
   Slot* side = (*slot)[s];
   if (!((down && (*down)[s]) || (side && (*side)[g]))) return false;
-  // Cells that generators refill are left to the straight fall.
-  if (target->GetChip() || !target->GetShadow()) return false;
   target->SetChip(c);
   return true;
 }

@@ -5,6 +5,7 @@
 #include "chips/chip.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
 #include "platform/time.h"
 #include "session/session_assistant.h"
 
@@ -49,6 +50,8 @@ Routine SugarChip::DestroyChipFunction() {
   const float py = Random::Range(1.f, 5.f);
   const Vector3 push = Vector3{px, py, 0} + chip->impulse;
   chip->impulse = {};
+  for (SpriteRenderer* sprite : gameObject()->GetComponentsInChildren<SpriteRenderer>(true))
+    sprite->sortingLayerName = "UI";
   const float spin = Random::Range(-30.f, 30.f);
   const float grow = Random::Range(0.2f, 0.8f);
   // The drop tumbles off the bottom of the screen.

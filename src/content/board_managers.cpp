@@ -2,6 +2,7 @@
 
 #include "board/field_assistant.h"
 #include "content/board_templates.h"
+#include "content/obstacle_templates.h"
 #include "content/session_configuration.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
@@ -13,7 +14,12 @@
 BoardManagers BuildBoardManagers(Scene& scene, std::vector<ContentAssistantItem> templates) {
   BoardManagers managers;
   std::vector<ContentAssistantItem> items = BoardTemplates();
-  for (auto& item : templates) items.push_back(std::move(item));
+  for (auto& item : ObstacleTemplates()) items.push_back(std::move(item));
+  // A template given here replaces the game's own of the same name.
+  for (auto& item : templates) {
+    std::erase_if(items, [&](const ContentAssistantItem& own) { return own.name == item.name; });
+    items.push_back(std::move(item));
+  }
   managers.content =
       scene.CreateGameObject("ContentAssistant")->AddComponent<ContentAssistant>(std::move(items));
   // The session's tables are settings of its object, in place before it wakes.

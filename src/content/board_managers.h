@@ -23,5 +23,6 @@ struct BoardManagers {
   ControlAssistant* control = nullptr;
 };
 
-// Creates the board's managers; `templates` are registered besides the board's own.
+// Creates the board's managers; `templates` are registered besides the game's own and
+// replace those of the same name.
 BoardManagers BuildBoardManagers(Scene& scene, std::vector<ContentAssistantItem> templates = {});

@@ -1,7 +1,31 @@
 #include "obstacles/jelly.h"
 
+#include "board/board_hooks.h"
 #include "board/slot.h"
+#include "board/util.h"
+#include "chips/chip_clip.h"
+#include "obstacles/obstacle_look.h"
+#include "platform/random.h"
 #include "platform/scene.h"
+#include "screens/animation_speed.h"
+#include "session/session_assistant.h"
+
+void Jelly::Awake() {
+  // The picture may sit on a child that wobbles.
+  sr = gameObject()->GetComponentInChildren<SpriteRenderer>(true);
+  ShowLayer(sr.get(), sprites, level);
+  anim = GetComponent<Animation>();
+  if (auto* idle = gameObject()->GetComponentInChildren<AnimationSpeed>(true)) {
+    idle->speed = Random::Range(0.4f, 0.8f);
+    idle->offset = Random::Range(0.f, 1.f);
+  }
+}
+
+void Jelly::Update() {
+  if (main) return;
+  main = this;
+  StartRoutine(UpdatePotentialsRoutine());
+}
 
 bool Jelly::OnMessage(std::string_view name) {
   if (name != "JellyCrush") return false;
@@ -11,12 +35,41 @@ bool Jelly::OnMessage(std::string_view name) {
 
 void Jelly::JellyCrush() {
   if (destroying) return;
-  if (--level > 0) return;
-  destroying = true;
-  gameObject()->scene().Destroy(gameObject());
+  if (level <= 1) {
+    BoardHooks::Shot("JellyCrush");
+    StartRoutine(DestroyingRoutine());
+    return;
+  }
+  level -= 1;
+  PlayClip(*gameObject(), "JellyCrush");
+  BoardHooks::Shot("JellyrHit");
+  ShowLayer(sr.get(), sprites, level);
 }
 
 int32_t Jelly::GetPotention(Slot* slot) {
-  // A cell whose jelly is still there is worth clearing.
-  return slot && slot->GetJelly() && !slot->GetJelly()->destroying ? 10 : 0;
+  // A jelly still disappearing counts: it is there until its clip ends.
+  return slot && slot->GetJelly() ? 100 : 0;
+}
+
+void Jelly::UpdatePotentials() {}
+
+Routine Jelly::UpdatePotentialsRoutine() {
+  for (;;) {
+    if (need_to_update_potentials && SessionAssistant::main) {
+      SessionAssistant* session = SessionAssistant::main;
+      co_await Util::WaitFor([session] { return session->CanIWait(); }, 0.1f);
+      UpdatePotentials();
+    } else {
+      co_await NextFrame{};
+    }
+  }
+}
+
+Routine Jelly::DestroyingRoutine() {
+  destroying = true;
+  need_to_update_potentials = true;
+  ShowCrushEffect(crush_effect, transform().position());
+  PlayClip(*gameObject(), "BlockDestroy");
+  co_await WaitForClips(*gameObject());
+  gameObject()->scene().Destroy(gameObject());
 }

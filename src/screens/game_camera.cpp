@@ -7,10 +7,13 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/time.h"
+#include "screens/ui_assistant.h"
 
 void GameCamera::Awake() {
   main = this;
+  cam = GetComponent<Camera>();
   transform().SetPosition(restingPosition);
+  onResize_ = UIAssistant::onScreenResize.Add([this] { OnScreenResize(); });
   OnScreenResize();
 }
 
@@ -42,8 +45,7 @@ float GameCamera::Advance(float t) {
 }
 
 void GameCamera::ApplySize(float s) {
-  size = s;
-  if (Camera* view = GetComponent<Camera>()) view->orthographicSize = s;
+  if (cam) cam->orthographicSize = s;
 }
 
 void GameCamera::StopGlide() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/camera.h"
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/math.h"
 
 // The camera over the board: it rests above the board between levels, glides
@@ -12,9 +14,8 @@ class GameCamera : public Component {
   static constexpr Vector3 restingPosition{0, 10, -10};
 
   Vector3 playingPosition{0, -0.034f, -10};
+  Ref<Camera> cam;  // on the same object
   bool playing = false;
-  // Half the view's height in world units.
-  float size = 5;
 
   void Awake() override;
   void OnDestroy() override;
@@ -31,6 +32,8 @@ class GameCamera : public Component {
   Routine HideFieldRoutine();
   // Reframes the board for the current screen size, without a glide.
   void OnScreenResize();
+  // The camera's half-height, in world units.
+  float size() const { return cam ? cam->orthographicSize : 0; }
 
  private:
   // One step of the glide's ease-in, ease-out progress.
@@ -39,4 +42,5 @@ class GameCamera : public Component {
   void StopGlide();
 
   RoutineHandle glide_;
+  Event<>::Subscription onResize_;
 };

@@ -4,6 +4,7 @@
 #include "board/slot.h"
 #include "platform/animation.h"
 #include "platform/scene.h"
+#include "platform/text_mesh.h"
 
 Color ScoreBubble::ColorOf(int colorID) {
   return colorID >= 0 && colorID <= 5 ? colors[colorID] : Color::White();
@@ -19,9 +20,14 @@ void ScoreBubble::Bubbling(int score, Vector3 position, int id) {
 
 void ScoreBubble::Awake() {
   animationc = GetComponent<Animation>();
+  text = gameObject()->GetComponentInChildren<TextMesh>(true);
 }
 
 void ScoreBubble::Start() {
+  if (text) {
+    text->text = std::to_string(score);
+    text->SetColor(ColorOf(colorID));
+  }
   // Bubbles follow the board and go with it.
   if (GameObject* board = Slot::folder.get()) gameObject()->SetParent(board);
   if (animationc) animationc->Play();

@@ -6,6 +6,7 @@
 #include "platform/math.h"
 
 class Animation;
+class TextMesh;
 
 // The floating number that shows a score award where it happened.
 class ScoreBubble : public Component {
@@ -14,6 +15,7 @@ class ScoreBubble : public Component {
                                                Color{0.3f, 0.8f, 1, 1}, Color{1, 1, 0.3f, 1},
                                                Color{1, 0.3f, 1, 1},    Color{1, 0.6f, 0.3f, 1}};
 
+  Ref<TextMesh> text;         // shows the number
   Ref<Animation> animationc;  // plays the template's rise and fade
   int colorID = -1;
   int score = 0;

@@ -18,9 +18,7 @@ namespace {
 class BoardConstruction : public BoardTest {
  protected:
   std::vector<ContentAssistantItem> ExtraTemplates() override {
-    auto items = TestObstacleTemplates();
-    for (auto& item : TestPowerupTemplates("TestBomb")) items.push_back(item);
-    return items;
+    return TestObstacleAndPowerupTemplates("TestBomb");
   }
   static int WallPieces() {
     int n = 0;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "board/board_hooks.h"
 #include "board/level.h"
+#include "board/level_file.h"
+#include "content/level_objects.h"
 #include "support/board_fixture.h"
 
 namespace {
@@ -61,6 +66,23 @@ TEST_F(LevelRegistry, LoadLevelChoosesAndOpensThePopup) {
   Level::LoadLevel(1);
   EXPECT_EQ(LevelProfile::main, Level::all.at(1));
   EXPECT_EQ(pages.back(), "NotEnoughLives");
+}
+
+TEST_F(LevelRegistry, TheLevelFilesBecomeTheNumberedLevels) {
+  const auto files = LevelFile::ReadFolder(SUGAR_LEVELS_DIR);
+  BuildLevels(scene(), std::filesystem::path(SUGAR_LEVELS_DIR));
+  ASSERT_EQ(Level::all.size(), files.size());
+  for (const LevelProfile& file : files) EXPECT_TRUE(*Level::all.at(file.level) == file);
+}
+
+TEST_F(LevelRegistry, ABrokenFolderRegistersNothing) {
+  const auto folder = std::filesystem::temp_directory_path() / "sugar_broken_levels";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "001.json") << "{}";
+  std::ofstream(folder / "002.json") << "{\"width\": 40}";
+  EXPECT_THROW(BuildLevels(scene(), folder), LevelFileError);
+  EXPECT_TRUE(Level::all.empty());
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -39,7 +39,12 @@ TEST_F(StarterLevelsBuild, EveryLevelFileBuildsItsBoard) {
     for (int32_t r = 0; r < level.height; ++r)
       for (int32_t x = 0; x < level.width; ++x) expectedTeleports += level.GetTeleport(x, r) > 0;
     EXPECT_EQ(teleports, expectedTeleports);
-    EXPECT_EQ(chips, static_cast<int>(Slot::all.size())) << "every starter cell starts with a chip";
+    // Blocks and weeds fill their cells; every other cell starts with a chip.
+    int filled = 0;
+    for (int32_t r = 0; r < level.height; ++r)
+      for (int32_t x = 0; x < level.width; ++x)
+        filled += level.GetSlot(x, r) && level.GetBlock(x, r) >= 1 && level.GetBlock(x, r) <= 4;
+    EXPECT_EQ(chips, static_cast<int>(Slot::all.size()) - filled);
     if (level.target == FieldTarget::SugarDrop)
       EXPECT_EQ(sugarCells, Cells(level, &LevelProfile::GetSugarDrop));
     else
@@ -59,6 +64,9 @@ TEST_F(StarterLevelsBuild, TheStarterLevelsUseEveryBoardFeature) {
         if (level.GetTeleport(x, r) > 0) used.insert("teleport");
         if (level.GetGenerator(x, r) && r > 0) used.insert("generator below the top");
         if (level.GetChip(x, r) == 9) used.insert("stone");
+        const int32_t block = level.GetBlock(x, r);
+        if (block >= 1) used.insert(block <= 3 ? "block" : (block == 4 ? "weed" : "branch"));
+        if (level.GetJelly(x, r) >= 1 && level.target == FieldTarget::Jelly) used.insert("jelly");
         if (level.GetSugarDrop(x, r) && level.target == FieldTarget::SugarDrop)
           used.insert("sugar cell");
         if ((x + 1 < level.width && level.GetWallV(x, r)) ||
@@ -69,6 +77,8 @@ TEST_F(StarterLevelsBuild, TheStarterLevelsUseEveryBoardFeature) {
   for (const char* feature : {"target 0", "target 3", "target 4", "limit 0", "limit 1", "gravity 0",
                               "gravity 1", "gravity 2", "gravity 3", "teleport",
                               "generator below the top", "stone", "sugar cell", "wall"})
+    EXPECT_TRUE(used.contains(feature)) << feature;
+  for (const char* feature : {"target 1", "target 2", "block", "weed", "branch", "jelly"})
     EXPECT_TRUE(used.contains(feature)) << feature;
 }
 

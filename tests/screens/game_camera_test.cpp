@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/time.h"
+#include "screens/ui_assistant.h"
 #include "support/board_fixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ TEST_F(BoardCamera, GlidesOntoANineByNineBoard) {
   Build(LevelProfile{});
   EXPECT_EQ(at(), GameCamera::restingPosition);
   camera().ShowField();
-  EXPECT_NEAR(camera().size, 5.92f, 0.005f) << "max(9 x 0.37 x 1920 / 1080, 9 x 0.48)";
+  EXPECT_NEAR(camera().size(), 5.92f, 0.005f) << "max(9 x 0.37 x 1920 / 1080, 9 x 0.48)";
   const float firstStep = at().y;
   EXPECT_LT(firstStep, 10) << "the glide starts at once";
   EXPECT_GT(firstStep, 9.5f) << "and starts slowly";
@@ -54,7 +55,7 @@ TEST_F(BoardCamera, HidingKeepsTheZoomAndEndsAtRest) {
   EXPECT_FALSE(camera().playing);
   StepSeconds(1);
   EXPECT_EQ(at(), GameCamera::restingPosition);
-  EXPECT_NEAR(camera().size, 5.92f, 0.005f);
+  EXPECT_NEAR(camera().size(), 5.92f, 0.005f);
 }
 
 TEST_F(BoardCamera, RotatingReframesAtOnce) {
@@ -63,10 +64,10 @@ TEST_F(BoardCamera, RotatingReframesAtOnce) {
   StepSeconds(1);
   engine().screenWidth = 1920;
   engine().screenHeight = 1080;
-  camera().OnScreenResize();
+  UIAssistant::onScreenResize.Invoke();  // the page system reports the new screen
   // Landscape: max(9 x 0.6 x 1080 / 1920, 9 x 0.37), shifted left by 0.375 of the half-width.
   const float size = std::max(9 * 0.6f * 1080 / 1920, 9 * 0.37f);
-  EXPECT_FLOAT_EQ(camera().size, size);
+  EXPECT_FLOAT_EQ(camera().size(), size);
   EXPECT_FLOAT_EQ(at().x, -0.375f * size * 1920 / 1080);
   EXPECT_FLOAT_EQ(at().y, 0);
   EXPECT_FLOAT_EQ(GameCamera::GetTargetSize(1080, 1920, 12, 12), 12 * 0.37f * 1920 / 1080);

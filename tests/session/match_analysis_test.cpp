@@ -8,6 +8,7 @@
 #include "board/slot_for_chip.h"
 #include "chips/chip.h"
 #include "chips/simple_chip.h"
+#include "platform/text_mesh.h"
 #include "session/score_bubble.h"
 #include "session/session_assistant.h"
 #include "support/board_fixture.h"
@@ -63,9 +64,11 @@ TEST_F(Matching, VerticalThreeIsOneEventOfNinePoints) {
   EXPECT_EQ(session()->score, 9);
   auto bubbles = Bubbles();
   ASSERT_EQ(bubbles.size(), 3u);
+  Step();
   for (auto* bubble : bubbles) {
-    EXPECT_EQ(bubble->score, 3);
-    EXPECT_EQ(bubble->colorID, 0);
+    EXPECT_EQ(bubble->text->text, "3");
+    EXPECT_EQ(bubble->text->color().r, ScoreBubble::colors[0].r) << "in the chips' colour";
+    EXPECT_EQ(bubble->gameObject()->parent(), Slot::folder.get()) << "it follows the board";
   }
   Vanish();
   EXPECT_EQ(Drawing(), (std::vector<std::string>{". G", ". B", ". G", "B Y"}));

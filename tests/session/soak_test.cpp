@@ -7,6 +7,7 @@
 #include "board/util.h"
 #include "chips/chip.h"
 #include "platform/random.h"
+#include "screens/game_camera.h"
 #include "session/session_assistant.h"
 #include "support/board_fixture.h"
 
@@ -47,6 +48,8 @@ void ExpectChipsHeld(const Scene& scene) {
 }
 
 TEST_F(Soak, EveryLevelPlaysItselfToRestWithCountersAtZero) {
+  // The board's play is under test, not its pictures: no draw list is built.
+  managers.camera->cam->SetEnabled(false);
   for (const LevelProfile& level : LevelFile::ReadFolder(SUGAR_LEVELS_DIR)) {
     SCOPED_TRACE("level " + std::to_string(level.level));
     LevelProfile::main = std::make_shared<LevelProfile>(level);

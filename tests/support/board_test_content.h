@@ -46,3 +46,11 @@ inline std::vector<ContentAssistantItem> TestPowerupTemplates(const std::string&
                      }});
   return items;
 }
+
+// The test obstacles and the test power-ups named `prefix` + colour.
+inline std::vector<ContentAssistantItem> TestObstacleAndPowerupTemplates(
+    const std::string& prefix) {
+  auto items = TestObstacleTemplates();
+  for (auto& item : TestPowerupTemplates(prefix)) items.push_back(item);
+  return items;
+}

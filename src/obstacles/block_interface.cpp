@@ -1,0 +1,20 @@
+#include "obstacles/block_interface.h"
+
+#include "board/slot.h"
+#include "session/session_assistant.h"
+
+void BlockInterface::Initialize() {
+  if (slot) slot->gravity = false;
+  eventCountBorn = CurrentEvent();
+}
+
+bool BlockInterface::TakeHit(bool force) {
+  const int32_t event = CurrentEvent();
+  if (!force && eventCountBorn == event) return false;
+  eventCountBorn = event;
+  return true;
+}
+
+int32_t BlockInterface::CurrentEvent() {
+  return SessionAssistant::main ? SessionAssistant::main->eventCount : 0;
+}
