@@ -6,8 +6,9 @@
 #include "board/util.h"
 #include "chips/chip.h"
 #include "chips/sugar_chip.h"
-#include "obstacles/block_interface.h"
+#include "obstacles/block.h"
 #include "obstacles/jelly.h"
+#include "obstacles/weed.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "screens/c_panel.h"
@@ -20,10 +21,11 @@ namespace {
 
 // Layered blocks still on the board, those breaking included; branches and weeds do not count.
 int BlocksLeft(Scene& scene) {
-  int n = 0;
-  for (const BlockInterface* block : scene.FindObjectsOfType<BlockInterface>())
-    n += block->gameObject()->name.rfind("Block_", 0) == 0;
-  return n;
+  return static_cast<int>(scene.FindObjectsOfType<Block>().size());
+}
+
+bool WeedsLeft() {
+  return std::any_of(Weed::all.begin(), Weed::all.end(), [](const Ref<Weed>& w) { return w; });
 }
 
 bool AnyChipDestroying(Scene& scene) {
@@ -62,6 +64,7 @@ void SessionAssistant::StartSession(FieldTarget sessionType, Limitation limitati
       break;
     case FieldTarget::Jelly:
       jellyCountTotal = static_cast<int>(scene.FindObjectsOfType<Jelly>().size());
+      Jelly::need_to_update_potentials = true;
       StartRoutine(TargetSession([&scene] { return scene.FindObjectsOfType<Jelly>().empty(); }));
       break;
     case FieldTarget::Block:
@@ -90,6 +93,7 @@ void SessionAssistant::StartSession(FieldTarget sessionType, Limitation limitati
   StartRoutine(ShowingHintRoutine());
   StartRoutine(ShuffleRoutine());
   StartRoutine(FindingSolutionsRoutine());
+  StartRoutine(IllnessRoutine());
 }
 
 Routine SessionAssistant::TargetSession(std::function<bool()> condition) {
@@ -165,6 +169,24 @@ Routine SessionAssistant::BaseSession() {
   if (GameCamera::main) co_await GameCamera::main->HideFieldRoutine();
   if (FieldAssistant::main) FieldAssistant::main->RemoveField();
   StartRoutine(YouWin());
+}
+
+Routine SessionAssistant::IllnessRoutine() {
+  Weed::lastWeedCrush = swapEvent;
+  Weed::seed = 0;
+  int moves = swapEvent;
+  co_await WaitForSeconds{1};
+  while (WeedsLeft()) {
+    co_await Util::WaitFor([this, &moves] { return swapEvent > moves; }, 0.1f);
+    moves = swapEvent;
+    co_await Util::WaitFor([this] { return CanIWait(); }, 0.1f);
+    // A move that broke a weed has set lastWeedCrush to itself and grows nothing.
+    if (Weed::lastWeedCrush < swapEvent) {
+      Weed::seed += swapEvent - Weed::lastWeedCrush;
+      Weed::lastWeedCrush = swapEvent;
+    }
+    Weed::Grow();
+  }
 }
 
 std::string SessionAssistant::GetTargetModeName() const {
