@@ -30,7 +30,8 @@ void SlotGravity::GravityReaction() {
   if (!SessionAssistant::main || !SessionAssistant::main->CanIGravity()) return;
   Chip* c = slotForChip ? slotForChip->GetChip() : nullptr;
   chip = c;
-  if (!c || !c->can_move || !(c->transform().localPosition == Vector3{})) return;
+  // A chip being destroyed stays where it is.
+  if (!c || c->destroying || !c->can_move || !(c->transform().localPosition == Vector3{})) return;
   Slot* next = (*slot)[gravityDirection];
   // A chip above a missing cell or an obstacle stays put.
   if (!next || !next->gravity) return;

@@ -2,7 +2,9 @@
 
 #include "board/field_assistant.h"
 #include "content/board_templates.h"
+#include "content/effect_templates.h"
 #include "content/obstacle_templates.h"
+#include "content/powerup_templates.h"
 #include "content/session_configuration.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
@@ -14,6 +16,8 @@
 BoardManagers BuildBoardManagers(Scene& scene, std::vector<ContentAssistantItem> templates) {
   BoardManagers managers;
   std::vector<ContentAssistantItem> items = BoardTemplates();
+  for (auto& item : PowerupTemplates()) items.push_back(std::move(item));
+  for (auto& item : EffectTemplates()) items.push_back(std::move(item));
   for (auto& item : ObstacleTemplates()) items.push_back(std::move(item));
   // A template given here replaces the game's own of the same name.
   for (auto& item : templates) {

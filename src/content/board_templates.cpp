@@ -48,16 +48,16 @@ void AddChipClips(GameObject& object) {
   anim->AddClip(flashing);
 }
 
+}  // namespace
+
 Chip* AddChip(GameObject& object, const std::string& sprite, int id, int powerId) {
-  AddSprite(object, sprite, {kCell * 0.9f, kCell * 0.9f}, kChipOrder);
+  if (!sprite.empty()) AddSprite(object, sprite, {kCell * 0.9f, kCell * 0.9f}, kChipOrder);
   AddChipClips(object);
   auto* chip = object.AddComponent<Chip>();
   chip->id = id;
   chip->powerId = powerId;
   return chip;
 }
-
-}  // namespace
 
 std::vector<ContentAssistantItem> BoardTemplates() {
   std::vector<ContentAssistantItem> items;

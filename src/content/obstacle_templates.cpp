@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/timed_destroy.h"
+#include "content/particle_burst.h"
 #include "obstacles/block.h"
 #include "obstacles/branch.h"
 #include "obstacles/jelly.h"
@@ -47,26 +47,9 @@ std::shared_ptr<const AnimationClip> BreakClip(const std::string& name, const st
       .Build();
 }
 
-// A burst of pieces flying off and falling, gone within a second.
+// A burst of pieces flying off and falling, gone once they are spent.
 void AddBurst(GameObject& o, Color a, Color b, int count) {
-  auto* particles = o.AddComponent<ParticleSystem>();
-  particles->loop = false;
-  particles->duration = 0.5f;
-  particles->emissionRate = 0;
-  particles->bursts = {{0, count}};
-  particles->startLifetime = {0.35f, 0.7f};
-  particles->startSpeed = {1.2f, 2.6f};
-  particles->startSize = {0.08f, 0.18f};
-  particles->startRotation = {0, 360};
-  particles->startColorA = a;
-  particles->startColorB = b;
-  particles->shapeRadius = 0.2f;
-  particles->gravity = {0, -5};
-  particles->colorOverLifetime.keys = {{0, Color::White()}, {1, {1, 1, 1, 0}}};
-  particles->endSizeFactor = 0.3f;
-  particles->sprite = "particle";
-  particles->sortingOrder = kEffectOrder;
-  o.AddComponent<TimedDestroy>(1.0f);
+  AddParticleBurst(o, a, b, count, kEffectOrder);
 }
 
 void MakeBlock(GameObject& o) {

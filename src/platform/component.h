@@ -60,6 +60,11 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroyRequested_ = false;
   size_t sceneSlot_ = 0;  // index in the scene's component list
+  // Whether the component's class has its own Update/LateUpdate; only those are called.
+  bool wantsUpdate_ = true;
+  bool wantsLateUpdate_ = true;
+  size_t updateSlot_ = 0;
+  size_t lateUpdateSlot_ = 0;
 };
 
 #include "platform/game_object.h"

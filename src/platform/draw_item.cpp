@@ -29,7 +29,7 @@ float PlaceQuad(DrawItem& item, const Affine2& localToScreen, Vector2 size, Vect
     pivot.x = 1 - pivot.x;
   }
   item.position = {localToScreen.tx, localToScreen.ty};
-  item.rotation = std::atan2(axisX.y, axisX.x) * Mathf::Rad2Deg;
+  item.rotation = axisX.y == 0 && axisX.x > 0 ? 0 : std::atan2(axisX.y, axisX.x) * Mathf::Rad2Deg;
   item.size = {size.x * axisX.magnitude(), size.y * axisY.magnitude()};
   item.pivot = pivot;
   item.flipX = mirrored && !mirrorY;

@@ -40,14 +40,18 @@ void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry
     const auto& renderers = registry.renderers.items();
     for (size_t i = 0; i < renderers.size(); ++i) {
       Renderer* r = renderers[i];
-      if (Shown(r))
-        entries_.push_back({SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder, i, r});
+      if (Shown(r)) entries_.push_back({r->sortingLayerIndex(), r->sortingOrder, i, r});
     }
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-      return std::tie(a.layer, a.order, a.age) < std::tie(b.layer, b.order, b.age);
-    });
+    // Entries arrive by age; a stable sort on (layer, order) keeps that as the
+    // tie-break, and a board at rest is often in order already.
+    auto byLayerAndOrder = [](const Entry& a, const Entry& b) {
+      return std::tie(a.layer, a.order) < std::tie(b.layer, b.order);
+    };
+    if (!std::is_sorted(entries_.begin(), entries_.end(), byLayerAndOrder))
+      std::stable_sort(entries_.begin(), entries_.end(), byLayerAndOrder);
   }
 
+  Transform::BeginCachePass();
   for (size_t c = 0; c < cameras_.size(); ++c) {
     const Camera* camera = cameras_[c];
     RenderView view{static_cast<int>(c), camera->WorldToScreenMatrix(), camera->pixelsPerUnit(),
@@ -71,6 +75,8 @@ void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry
       }
     }
   }
+
+  Transform::EndCachePass();
 
   layout.Build(registry);
   for (const UINode& node : layout.nodes()) {

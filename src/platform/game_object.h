@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/component.h"
@@ -40,6 +41,9 @@ class GameObject : public Object {
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    // A class that does not override a per-frame hook names the base's own.
+    raw->wantsUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    raw->wantsLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
     Attach(std::move(component));
     return raw;
   }

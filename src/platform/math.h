@@ -78,8 +78,12 @@ struct Affine2 {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
   }
   static Affine2 TRS(Vector2 t, float degrees, Vector2 s) {
-    float r = degrees * 3.14159265358979f / 180.f;
-    float cs = std::cos(r), sn = std::sin(r);
+    float cs = 1, sn = 0;  // most objects are not turned: skip the trigonometry
+    if (degrees != 0) {
+      float r = degrees * 3.14159265358979f / 180.f;
+      cs = std::cos(r);
+      sn = std::sin(r);
+    }
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
   }
 };

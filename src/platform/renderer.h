@@ -20,6 +20,12 @@ class Renderer : public Component {
   // sorting fields of the items).
   virtual void AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const = 0;
 
+  // Drawing position of `sortingLayerName`, looked up again only when it changed.
+  int sortingLayerIndex() const;
+
  private:
+  mutable std::string cachedLayerName_;
+  mutable int cachedLayerIndex_ = 0;
+  mutable unsigned cachedLayersVersion_ = 0;
   Registration<Renderer> registration_{this, &RenderRegistry::renderers};
 };

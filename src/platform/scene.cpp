@@ -32,6 +32,14 @@ GameObject* Scene::CreateGameObject(std::string name, GameObject* parent, bool a
 void Scene::Register(Component* component) {
   component->sceneSlot_ = components_.size();
   components_.push_back(component);
+  if (component->wantsUpdate_) {
+    component->updateSlot_ = updaters_.size();
+    updaters_.push_back(component);
+  }
+  if (component->wantsLateUpdate_) {
+    component->lateUpdateSlot_ = lateUpdaters_.size();
+    lateUpdaters_.push_back(component);
+  }
   pendingStart_.emplace_back(component);
 }
 
@@ -114,17 +122,17 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-  size_t n = components_.size();
+  size_t n = updaters_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = updaters_[i];
     if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->Update();
   }
 }
 
 void Scene::RunLateUpdates() {
-  size_t n = components_.size();
+  size_t n = lateUpdaters_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = lateUpdaters_[i];
     if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->LateUpdate();
   }
 }
@@ -204,6 +212,8 @@ void Scene::FlushDestroyed() {
 
 void Scene::Unregister(Component* component) {
   components_[component->sceneSlot_] = nullptr;
+  if (component->wantsUpdate_) updaters_[component->updateSlot_] = nullptr;
+  if (component->wantsLateUpdate_) lateUpdaters_[component->lateUpdateSlot_] = nullptr;
   component->MarkDead();
   holes_ = true;
 }
@@ -213,6 +223,10 @@ void Scene::Compact() {
   holes_ = false;
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;
+  std::erase(updaters_, nullptr);
+  for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateSlot_ = i;
+  std::erase(lateUpdaters_, nullptr);
+  for (size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdateSlot_ = i;
   std::erase(objects_, nullptr);
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
 }

@@ -90,6 +90,8 @@ class Scene {
   Engine* engine_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  std::vector<Component*> updaters_;      // components with their own Update
+  std::vector<Component*> lateUpdaters_;  // components with their own LateUpdate
   std::vector<Ref<Component>> pendingStart_;
   size_t liveObjects_ = 0;
   bool holes_ = false;  // objects_ or components_ hold nullptr gaps until the frame ends

@@ -25,6 +25,7 @@ int FindIn(const std::vector<std::string>& names, std::string_view name) {
 void SortingLayers::Set(std::vector<std::string> names) {
   if (FindIn(names, kDefault) < 0) names.insert(names.begin(), std::string(kDefault));
   Registry().sortingLayers = std::move(names);
+  ++version_;
 }
 
 const std::vector<std::string>& SortingLayers::names() {

@@ -16,4 +16,9 @@ class SortingLayers {
   static int IndexOf(std::string_view name);
   // Drawing position of a layer, or -1 when there is no such layer (not logged).
   static int Find(std::string_view name);
+  // Changes whenever the layers are replaced, so cached positions can be checked.
+  static unsigned version() { return version_; }
+
+ private:
+  static inline unsigned version_ = 1;
 };

@@ -37,9 +37,24 @@ Transform* Transform::Find(const std::string& name) const {
 }
 
 Affine2 Transform::LocalToWorld() const {
+  if (caching_ && cachedPass_ == pass_) return cachedWorld_;
   Affine2 local = Affine2::TRS(localPosition.xy(), localRotation, localScale.xy());
   Transform* p = parent();
-  return p ? p->LocalToWorld() * local : local;
+  Affine2 world = p ? p->LocalToWorld() * local : local;
+  if (caching_) {
+    cachedWorld_ = world;
+    cachedPass_ = pass_;
+  }
+  return world;
+}
+
+void Transform::BeginCachePass() {
+  ++pass_;
+  caching_ = true;
+}
+
+void Transform::EndCachePass() {
+  caching_ = false;
 }
 
 Vector3 Transform::position() const {

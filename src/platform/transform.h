@@ -38,6 +38,15 @@ class Transform {
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 
+  // While a pass is open nothing moves (the frame's draw list is being built),
+  // so each object's world map is computed once and shared by its children.
+  static void BeginCachePass();
+  static void EndCachePass();
+
  private:
   GameObject* owner_;
+  mutable Affine2 cachedWorld_;
+  mutable unsigned cachedPass_ = 0;
+  static inline unsigned pass_ = 0;
+  static inline bool caching_ = false;
 };

@@ -7,9 +7,14 @@
 #include "chips/chip.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "powerups/bomb_mix_effect.h"
 
 void AnimationAssistant::Awake() {
   main = this;
+}
+
+void AnimationAssistant::Start() {
+  BombMixEffect::Initialize();
 }
 
 void AnimationAssistant::OnDestroy() {

@@ -20,6 +20,8 @@ class AnimationAssistant : public Component {
   bool iteraction = false;
 
   void Awake() override;
+  // Fills the table of power-up pairs.
+  void Start() override;
   void OnDestroy() override;
 
   // Moves `chip` into `target` with a shrink-and-grow transfer.

@@ -80,8 +80,11 @@ void SessionAssistant::MatchSolutions(std::vector<Solution> solutions) {
                          solution->count >= rule.minCount);
       if (!applies) continue;
       LogTag(rule.tag);
-      auto plain = std::find_if(solution->chips.begin(), solution->chips.end(),
-                                [](Chip* c) { return c->chipType == "SimpleChip" && c->slot(); });
+      // Only a chip this match destroys gives its cell away: a shielded one, or one left
+      // when the match stopped short, stays where it is.
+      auto plain = std::find_if(solution->chips.begin(), solution->chips.end(), [](Chip* c) {
+        return c->chipType == "SimpleChip" && c->slot() && c->destroying;
+      });
       if (plain == solution->chips.end()) continue;
       Slot* slot = (*plain)->slot();
       fields.GetNewBomb(slot->x, slot->y, rule.powerup, slot->transform().position(), solution->id);

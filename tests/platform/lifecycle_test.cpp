@@ -207,3 +207,21 @@ TEST_F(Lifecycle, FrameRunsItsPhasesInTheFixedOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Update inherited from an intermediate base still runs; LateUpdate it never overrode is skipped.
+class TickingBase : public Component {
+ public:
+  void Update() override { ++ticks; }
+  int ticks = 0;
+};
+class TickingLeaf : public TickingBase {};
+
+TEST_F(Lifecycle, InheritedFrameHooksStillRun) {
+  auto* leaf = Make("Leaf")->AddComponent<TickingLeaf>();
+  Step(3);
+  EXPECT_EQ(leaf->ticks, 3);
+}
+
+}  // namespace

@@ -23,6 +23,11 @@ class Matching : public BoardTest {
   std::vector<ContentAssistantItem> ExtraTemplates() override {
     return TestPowerupTemplates("Bomb");
   }
+  void SetUp() override {
+    BoardTest::SetUp();
+    // The shapes alone: no rule of the game's table leaves a power-up behind.
+    session()->combinations.clear();
+  }
   std::vector<Solution> Find() { return session()->FindSolutions(); }
   std::optional<Solution> LineAt(int x, int y) { return SlotAt(x, y)->slotForChip->MatchAnaliz(); }
   int Destroying() const {

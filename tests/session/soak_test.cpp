@@ -72,6 +72,9 @@ TEST_F(Soak, EveryLevelPlaysItselfToRestWithCountersAtZero) {
         ++blasts;
         continue;
       }
+      // A chip whose push settles above an empty cell rests for one frame before its
+      // cell hands it on.
+      if (quiet < 2) continue;
       ASSERT_EQ(s.animate, 0) << "frame " << frame;
       ASSERT_EQ(s.matching, 0) << "frame " << frame;
       ASSERT_EQ(s.gravity, 0) << "frame " << frame;

@@ -128,12 +128,15 @@ void BoardTest::Place(const std::vector<std::string>& rows) {
         chip = managers.content->GetItem<Chip>("Wildcard", at);
         slot->SetChip(chip);
       }
-      if (!chip) continue;
-      chip->move = false;
-      chip->velocity = 0;
-      chip->SetGravity(false);
+      if (chip) Rest(chip);
     }
   }
+}
+
+void BoardTest::Rest(Chip* chip) {
+  chip->move = false;
+  chip->velocity = 0;
+  chip->SetGravity(false);
 }
 
 void BoardTest::Play(bool routines) {

@@ -43,6 +43,8 @@ class BoardTest : public EngineTest {
   void Build(const LevelProfile& level);
   // Puts the drawn chips into their cells, exactly and at rest.
   void Place(const std::vector<std::string>& rows);
+  // Makes a chip just put into its cell rest there, as if it had landed.
+  static void Rest(Chip* chip);
   // Layout, Build and Place, then play with the session's routines off (`routines` false)
   // or on.
   void Board(const std::vector<std::string>& rows, bool routines = false);

@@ -1,0 +1,87 @@
+#include "powerups/cross_bomb.h"
+
+#include <algorithm>
+
+#include "board/board_hooks.h"
+#include "board/field_assistant.h"
+#include "board/slot.h"
+#include "board/util.h"
+#include "chips/chip.h"
+#include "chips/chip_clip.h"
+#include "obstacles/branch.h"
+#include "powerups/blast.h"
+
+Routine CrossBomb::DestroyChipFunction() {
+  if (BornNow()) co_return;
+  // A bomb still falling or sliding goes off only once it has come to rest.
+  while (chip->slot() && !(transform().localPosition == Vector3{})) co_await NextFrame{};
+  const Slot* cell = chip->slot();
+  if (!cell) {
+    DestroySelf();
+    co_return;
+  }
+  SetMatching(true);
+  ::PlayClip(*gameObject(), "CrossBump");
+  BoardHooks::Shot("CrossBombCrush");
+  const int sx = cell->x;
+  const int sy = cell->y;
+  chip->ParentRemove();
+  Blast::HitFloor(sx, sy, false);
+  FreezRays(sx, sy, Util::straightSides);
+  co_await SweepRays(sx, sy, Util::straightSides);
+  co_await WaitForSeconds{0.1f};
+  SetMatching(false);
+  co_await WaitForClips(*gameObject());
+  DestroySelf();
+}
+
+void CrossBomb::FreezRays(int sx, int sy, std::span<const Side> rays) {
+  for (int d = 1;; ++d) {
+    int onBoard = 0;
+    for (Side side : rays)
+      onBoard += Freez(sx + d * Util::SideOffsetX(side), sy + d * Util::SideOffsetY(side));
+    if (onBoard == 0) return;
+  }
+}
+
+Routine CrossBomb::SweepRays(int sx, int sy, std::span<const Side> rays) {
+  co_await WaitForSeconds{0.02f};
+  for (int d = 1;; ++d) {
+    int onBoard = 0;
+    for (Side side : rays)
+      onBoard += Crush(sx + d * Util::SideOffsetX(side), sy + d * Util::SideOffsetY(side));
+    if (onBoard == 0) co_return;
+    co_await WaitForSeconds{0.02f};
+  }
+}
+
+bool CrossBomb::Crush(int x, int y) {
+  if (Chip* target = Blast::HitCell(x, y, true)) {
+    Blast::PushAtSlot(x, y, 3, 7);
+    // A chip the sweep held but could not take (a power-up of this very event) falls again.
+    if (!target->destroying) target->can_move = true;
+  }
+  return Blast::OnBoard(x, y);
+}
+
+bool CrossBomb::Freez(int x, int y) {
+  if (Slot* slot = Slot::GetSlot(x, y)) {
+    Chip* target = slot->GetChip();
+    // A chip wrapped by a branch is not held: the forced hit frees it instead.
+    if (target && target->destroyable && !dynamic_cast<Branch*>(slot->GetBlock()))
+      target->can_move = false;
+  }
+  return Blast::OnBoard(x, y);
+}
+
+std::vector<Chip*>& CrossBomb::GetDangeredChips(std::vector<Chip*>& stack) {
+  if (std::find(stack.begin(), stack.end(), chip) != stack.end()) return stack;
+  const Slot* cell = chip->slot();
+  if (!cell) return stack;
+  stack.push_back(chip);
+  for (int x = 0; x < FieldAssistant::width(); ++x)
+    if (Chip* c = x != cell->x ? Blast::ChipAt(x, cell->y) : nullptr) c->GetDangeredChips(stack);
+  for (int y = 0; y < FieldAssistant::height(); ++y)
+    if (Chip* c = y != cell->y ? Blast::ChipAt(cell->x, y) : nullptr) c->GetDangeredChips(stack);
+  return stack;
+}

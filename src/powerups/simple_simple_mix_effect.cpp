@@ -1,0 +1,32 @@
+#include "powerups/simple_simple_mix_effect.h"
+
+#include "board/board_hooks.h"
+#include "board/field_assistant.h"
+#include "chips/chip_clip.h"
+#include "platform/animation.h"
+#include "powerups/blast.h"
+#include "session/session_assistant.h"
+
+Routine SimpleSimpleMixEffect::Play(int cellX, int cellY) {
+  SessionAssistant& session = *SessionAssistant::main;
+  SetMatching(true);
+  session.eventCount += 1;
+  if (Animation* player = GetComponent<Animation>()) player->Play();
+  BoardHooks::Shot("BombCrush");
+  session.eventCount += 1;
+  sx = cellX;
+  sy = cellY;
+  session.eventCount += 1;
+  for (int x = 0; x < FieldAssistant::width(); ++x)
+    for (int y = 0; y < FieldAssistant::height(); ++y) {
+      const int dx = x - sx;
+      const int dy = y - sy;
+      if (dx * dx + dy * dy <= 9) Blast::HitCell(x, y, false);
+    }
+  Blast::Push(transform().position(), 5, 30);
+  co_await WaitForSeconds{0.6f};
+  SetMatching(false);
+  co_await WaitForClips(*gameObject());
+  if (FieldAssistant::main) FieldAssistant::main->BlockCrush(sx, sy, false, false);
+  Finish();
+}

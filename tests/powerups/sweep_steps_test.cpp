@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board/slot.h"
+#include "chips/chip.h"
+#include "obstacles/branch.h"
+#include "platform/time.h"
+#include "powerups/bomb_mix_effect.h"
+#include "session/session_assistant.h"
+#include "support/powerup_fixture.h"
+
+namespace {
+
+const std::vector<std::string> kBoard{"R G B Y P", "G B Y P R", "B Y P R G", "Y P R G B",
+                                      "P R G B Y", "R G B Y P", "G B Y P R"};  // 5 x 7
+
+struct RayCase {
+  int x, y;
+  int rings;  // cells on the bomb's longest ray
+};
+
+class CrossBombSweep : public PowerupTest, public ::testing::WithParamInterface<RayCase> {};
+
+// One ring of hits per 0.02 s, until the longest ray has left the board.
+TEST_P(CrossBombSweep, TakesOneStepPerCellOfItsLongestRay) {
+  const RayCase& c = GetParam();
+  Board(kBoard);
+  Chip* bomb = Put(c.x, c.y, "CrossBomb");
+  Step();
+  const Snapshot before = Cells();
+  SetOff(bomb);
+  std::vector<float> ringTimes;
+  int taken = 1;  // the bomb's own chip
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    int now = 0;
+    for (const auto& row : Taken(before))
+      for (char cell : row) now += cell == 'x';
+    if (now > taken) ringTimes.push_back(Time::time());
+    taken = now;
+  }
+  EXPECT_EQ(static_cast<int>(ringTimes.size()), c.rings);
+  for (size_t i = 1; i < ringTimes.size(); ++i)
+    EXPECT_GE(ringTimes[i] - ringTimes[i - 1], 0.02f - 1e-4f) << "ring " << i;
+  EXPECT_EQ(taken, 5 + 7 - 1) << "the whole row and column";
+}
+
+INSTANTIATE_TEST_SUITE_P(Powerups, CrossBombSweep,
+                         ::testing::Values(RayCase{2, 3, 3}, RayCase{0, 3, 4}, RayCase{0, 0, 6},
+                                           RayCase{4, 6, 6}));
+
+using BranchSweep = PowerupTest;
+
+// A chip wrapped by a branch is not held in place; the sweep's forced hit goes to the
+// branch and the chip stays.
+TEST_F(BranchSweep, HitsTheBranchAndLeavesItsChip) {
+  Board({"R G B Y"});
+  Ref<Branch> branch = AddObstacle<Branch>(3, 0, "Branch");
+  Ref<Chip> wrapped = ChipAt(3, 0);
+  Ref<Chip> free = ChipAt(2, 0);
+  Chip* bomb = Put(0, 0, "CrossBomb");
+  Step();
+  SetOff(bomb);
+  EXPECT_TRUE(wrapped->can_move);
+  EXPECT_FALSE(free->can_move) << "an open chip waits for the sweep";
+  EXPECT_TRUE(Settle());
+  ASSERT_TRUE(wrapped);
+  EXPECT_FALSE(wrapped->destroying);
+  EXPECT_FALSE(branch) << "the forced hit broke the branch";
+  EXPECT_TRUE(!free || free->destroying);
+}
+
+using HeldBySweep = PowerupTest;
+
+// A power-up made in the event the sweep runs in survives it, and is free to fall again.
+TEST_F(HeldBySweep, APowerupTheSweepCannotTakeIsLetGo) {
+  Board({"R G B Y", "G B Y R"});
+  Chip* bomb = Put(0, 1, "CrossBomb");
+  session()->EventCounter();
+  Ref<Chip> young = Put(3, 1, "SimpleBomb");
+  Step();
+  bomb->DestroyChip();
+  EXPECT_FALSE(young->can_move) << "held until the sweep reaches it";
+  EXPECT_TRUE(Settle());
+  ASSERT_TRUE(young);
+  EXPECT_FALSE(young->destroying);
+  EXPECT_TRUE(young->can_move);
+  session()->EventCounter();
+  ChipAt(3, 0)->DestroyChip();
+  EXPECT_TRUE(Settle());
+  ASSERT_TRUE(young);
+  EXPECT_EQ(young->slot(), SlotAt(3, 0)) << "it falls into the cell below once that empties";
+}
+
+using SimpleCrossSweep = PowerupTest;
+
+// Eleven steps of 0.05 s each, whatever the board's size; the centre takes one plain
+// block hit, at the end.
+TEST_F(SimpleCrossSweep, TakesElevenStepsEvenNearAnEdge) {
+  Board({"R G B", "G B R", "B R G"});
+  RecordingObstacle* centre = AddObstacle(0, 0);
+  RecordingObstacle* band = AddObstacle(2, 1);
+  ChipAt(0, 0)->HideChip(true);
+  BombMixEffect::Mix("SimpleBomb", "CrossBomb", SlotAt(0, 0)->slotForChip);
+  std::vector<float> eventTimes;
+  const int first = session()->eventCount;
+  int events = first;
+  bool started = false;
+  for (int frame = 0; frame < 180; ++frame) {
+    Step();
+    started = started || session()->matching > 0;
+    if (session()->eventCount > events) eventTimes.push_back(Time::time());
+    events = session()->eventCount;
+  }
+  ASSERT_TRUE(started);
+  EXPECT_EQ(session()->matching, 0);
+  // The opening event, then one for each of the eleven steps.
+  EXPECT_EQ(events - first, 12);
+  ASSERT_EQ(eventTimes.size(), 12u);
+  for (size_t i = 1; i < eventTimes.size(); ++i)
+    EXPECT_GE(eventTimes[i] - eventTimes[i - 1], 0.05f - 1e-4f) << "step " << i;
+  EXPECT_EQ(centre->hits, std::vector<bool>{false});
+  EXPECT_EQ(band->hits.front(), true) << "band cells take forced hits";
+}
+
+}  // namespace
