@@ -10,6 +10,7 @@
 #include "platform/key_value_store.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "powerups/powerup_logic.h"
 #include "profile/live_system_assistant.h"
 #include "profile/profile_assistant.h"
 #include "profile/user_profile_utils.h"
@@ -37,9 +38,8 @@ bool PanelsAnimating() {
 
 std::vector<Chip*> SessionAssistant::FindPowerups() {
   std::vector<Chip*> found;
-  // The power kinds 1 to 5 are the bombs, the rainbow heart and the ladybird.
-  for (Chip* chip : gameObject()->scene().FindObjectsOfType<Chip>())
-    if (chip->powerId >= 1 && chip->powerId <= 5) found.push_back(chip);
+  for (PowerupLogic* powerup : gameObject()->scene().FindObjectsOfType<PowerupLogic>())
+    if (powerup->chip) found.push_back(powerup->chip);
   return found;
 }
 

@@ -4,6 +4,7 @@
 #include "board/slot_for_chip.h"
 #include "chips/chip.h"
 #include "platform/game_object.h"
+#include "powerups/bomb_mix_effect.h"
 #include "session/session_assistant.h"
 
 namespace {
@@ -87,6 +88,7 @@ std::vector<SessionAssistant::Move> SessionAssistant::FindMoves() {
     AnalizSwap(move);
     RestoreLocalPosition(a, restA);
     RestoreLocalPosition(b, restB);
+    if (BombMixEffect::ContainsPair(tA, tB)) move.potencial += 100;
     if (move.potencial > 0 || (tA != "SimpleChip" && tB != "SimpleChip"))
       moves.push_back(std::move(move));
   };

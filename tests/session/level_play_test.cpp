@@ -54,6 +54,7 @@ TEST_F(LevelFlow, ReachingTheThirdStarEndsTheLevelWithinAThirdOfASecond) {
   EXPECT_EQ(Played("TargetIsReached"), 1);
   ASSERT_TRUE(StepUntilPage("YouWin"));
   EXPECT_EQ(session()->movesCount, 0) << "the moves left are burned";
+  EXPECT_GT(session()->score, 300) << "into bombs that scored";
   EXPECT_FALSE(session()->isPlaying);
   EXPECT_EQ(Played("YouWin"), 1);
   EXPECT_EQ(Played("NoMoreMoves"), 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,9 +49,7 @@ class MoveSearch : public BoardTest {
   }
   Chip* PutSugar(int x, int y) {
     Chip* sugar = fields()->GetSugarChip(x, y, SlotAt(x, y)->transform().position());
-    sugar->move = false;
-    sugar->velocity = 0;
-    sugar->SetGravity(false);
+    Rest(sugar);
     return sugar;
   }
   Chip* PutPower(int x, int y, int colour) {
@@ -61,9 +60,7 @@ class MoveSearch : public BoardTest {
     Chip* chip = managers.content->GetItem<Chip>("Power" + std::string(Chip::chipTypes[colour]),
                                                  SlotAt(x, y)->transform().position());
     SlotAt(x, y)->SetChip(chip);
-    chip->move = false;
-    chip->velocity = 0;
-    chip->SetGravity(false);
+    Rest(chip);
     return chip;
   }
 };
@@ -118,6 +115,20 @@ TEST_F(MoveSearch, TwoSpecialChipsSideBySideAreAMoveWithoutAMatch) {
   // Two of one colour are no candidate, power-ups or not.
   PutPower(1, 1, 3);
   EXPECT_TRUE(Moves().empty());
+}
+
+TEST_F(MoveSearch, TwoBombsThatCombineAreWorthAHundredMore) {
+  Board({"R G B",  //
+         "G B R"});
+  Rest(fields()->AddPowerup(0, 1, "SimpleBomb"));
+  Rest(fields()->AddPowerup(1, 1, "CrossBomb"));
+  const std::vector<Move> moves = Moves();
+  const auto pair = std::find_if(moves.begin(), moves.end(), [](const Move& m) {
+    return m.fromX == 0 && m.fromY == 1 && m.toX == 1 && m.toY == 1;
+  });
+  ASSERT_NE(pair, moves.end());
+  EXPECT_GE(pair->potencial, 100);
+  EXPECT_FALSE(pair->solution) << "the pair makes no line: the hint has nothing to flash";
 }
 
 TEST_F(MoveSearch, AnEmptyNeighbourCountsOnlyBesideAReadyMatch) {

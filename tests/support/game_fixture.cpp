@@ -128,14 +128,14 @@ UserProfile& GameTest::profile() const {
 ::testing::AssertionResult GameTest::PlayUntilPage(const std::string& page, int maxMoves) {
   for (int move = 0; move < maxMoves; ++move) {
     if (Page() == page) return ::testing::AssertionSuccess();
-    if (!session()->isPlaying || !Resting(*session())) {
+    if (!session()->isPlaying || !managers.animation->iteraction) {
       // The end of the level is under way: let it run to its page.
       if (auto shown = StepUntilPage(page, 60); shown) return shown;
       return ::testing::AssertionFailure()
              << "play stopped on \"" << Page() << "\" before \"" << page << "\"";
     }
     std::vector<SessionAssistant::Move> moves = session()->FindMoves();
-    if (moves.empty()) {
+    if (moves.empty() || !Resting(*session())) {
       Settle();
       continue;
     }
