@@ -21,14 +21,6 @@ namespace {
 
 using PowerupSoak = PowerupTest;
 
-// Nothing moves, nothing is being destroyed, nothing is held in place, nothing flies.
-bool AtRest(Scene& scene) {
-  for (const Chip* chip : scene.FindObjectsOfType<Chip>())
-    if (chip->move || chip->destroying || !chip->can_move || !(chip->impulse == Vector3{}))
-      return false;
-  return true;
-}
-
 int MatchSize(const SlotForChip& holder) {
   auto line = holder.MatchAnaliz();
   auto square = holder.MatchSquareAnaliz();
@@ -58,18 +50,6 @@ std::pair<Chip*, Chip*> ChooseSwap() {
   return {nullptr, nullptr};
 }
 
-// Every chip sits in a cell that holds it, and the chip grid says so.
-void ExpectChipsHeld(Scene& scene) {
-  const Field& field = *FieldAssistant::main->field;
-  for (const Chip* chip : scene.FindObjectsOfType<Chip>()) {
-    const SlotForChip* holder = chip->parentSlot.get();
-    ASSERT_NE(holder, nullptr) << chip->gameObject()->name << " is in no cell";
-    EXPECT_EQ(holder->GetChip(), chip);
-    EXPECT_EQ(chip->transform().localPosition, Vector3{}) << holder->slot->key();
-    EXPECT_EQ(field.chips(holder->slot->x, holder->slot->y), chip->id) << holder->slot->key();
-  }
-}
-
 // Levels with power-ups played by a bot that swaps whenever the board rests: power-ups
 // are made, chained and set off, and each time the board rests again the counters are
 // back to 0 and every chip is in its cell.
@@ -97,7 +77,7 @@ TEST_F(PowerupSoak, ABotPlaysThePowerupLevelsToRestAgainAndAgain) {
       for (PowerupLogic* p : scene().FindObjectsOfType<PowerupLogic>())
         if (std::none_of(seen.begin(), seen.end(), [p](auto& r) { return r.get() == p; }))
           seen.push_back(p);
-      if (!s.isPlaying || managers.animation->swaping || !AtRest(scene())) {
+      if (!s.isPlaying || managers.animation->swaping || !ChipsAtRest()) {
         quiet = 0;
         continue;
       }
@@ -106,7 +86,7 @@ TEST_F(PowerupSoak, ABotPlaysThePowerupLevelsToRestAgainAndAgain) {
       ASSERT_EQ(s.animate, 0) << "frame " << frame;
       ASSERT_EQ(s.matching, 0) << "frame " << frame;
       ASSERT_EQ(s.gravity, 0) << "frame " << frame;
-      ExpectChipsHeld(scene());
+      ExpectChipsHeld();
       if (HasFailure()) return;
       if (quiet == 20) {
         auto [a, b] = ChooseSwap();
