@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "board/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

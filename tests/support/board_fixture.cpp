@@ -6,6 +6,7 @@
 #include "board/field_assistant.h"
 #include "board/level.h"
 #include "board/slot.h"
+#include "board/slot_for_chip.h"
 #include "chips/chip.h"
 #include "chips/simple_chip.h"
 #include "chips/sugar_chip.h"
@@ -185,6 +186,24 @@ Slot* BoardTest::SlotAt(int x, int y) {
 Chip* BoardTest::ChipAt(int x, int y) {
   Slot* slot = Slot::GetSlot(x, y);
   return slot ? slot->GetChip() : nullptr;
+}
+
+bool BoardTest::ChipsAtRest() {
+  for (const Chip* chip : scene().FindObjectsOfType<Chip>())
+    if (chip->move || chip->destroying || !chip->can_move || !(chip->impulse == Vector3{}))
+      return false;
+  return true;
+}
+
+void BoardTest::ExpectChipsHeld() {
+  const Field& field = *FieldAssistant::main->field;
+  for (const Chip* chip : scene().FindObjectsOfType<Chip>()) {
+    const SlotForChip* holder = chip->parentSlot.get();
+    ASSERT_NE(holder, nullptr) << chip->gameObject()->name << " is in no cell";
+    EXPECT_EQ(holder->GetChip(), chip);
+    EXPECT_EQ(chip->transform().localPosition, Vector3{}) << holder->slot->key();
+    EXPECT_EQ(field.chips(holder->slot->x, holder->slot->y), chip->id) << holder->slot->key();
+  }
 }
 
 bool BoardTest::Settle(int quiet, int maxFrames) {

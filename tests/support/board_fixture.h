@@ -57,6 +57,10 @@ class BoardTest : public EngineTest {
   FieldAssistant* fields() const { return managers.field; }
   static Slot* SlotAt(int x, int y);
   static Chip* ChipAt(int x, int y);
+  // No chip moves, is being destroyed, is held in place or is being pushed.
+  bool ChipsAtRest();
+  // Every chip sits in a cell that holds it, at its centre, and the chip grid says so.
+  void ExpectChipsHeld();
   // Steps until the board rests (no counter raised for `quiet` frames); false on timeout.
   bool Settle(int quiet = 30, int maxFrames = 60 * 60);
 

@@ -17,6 +17,7 @@ class TempFolder {
     path_ = pattern;
   }
   ~TempFolder() {
+    if (keep_) return;
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
   }
@@ -24,6 +25,8 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
+  // Leaves the folder in place, e.g. for a failed test's pictures and logs.
+  void Keep() { keep_ = true; }
 
   // Writes `text` to the file `name` in the folder and returns its path.
   std::filesystem::path Put(const std::string& name, std::string_view text) const {
@@ -34,4 +37,5 @@ class TempFolder {
 
  private:
   std::filesystem::path path_;
+  bool keep_ = false;
 };

@@ -1,0 +1,60 @@
+#include "app/common/game_start.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "app/common/save_location.h"
+#include "platform/key_value_store.h"
+#include "platform/sqlite_key_value_store.h"
+
+GameStart GameStart::Prepare(int argc, const char* const* argv, uint64_t fallbackSeed,
+                             bool persistentSave) {
+  GameStart start;
+  start.program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "sugar_seeds";
+  const std::string& program = start.program;
+  start.command = CommandLine::Parse(argc, argv);
+  switch (start.command.outcome) {
+    case CommandLine::Outcome::Help:
+      std::fputs(CommandLine::Usage(program).c_str(), stdout);
+      start.status = 0;
+      return start;
+    case CommandLine::Outcome::Error:
+      std::fprintf(stderr, "%s: %s\n%s", program.c_str(), start.command.error.c_str(),
+                   CommandLine::Usage(program).c_str());
+      start.status = CommandLine::kUsageStatus;
+      return start;
+    case CommandLine::Outcome::Run:
+      break;
+  }
+  const GameOptions& options = start.command.options;
+  start.seed = options.seed.value_or(fallbackSeed);
+  if (!persistentSave && options.dataDir.empty()) {
+    start.store = std::make_shared<MemoryKeyValueStore>();
+    KeyValueStore::Install(start.store);
+    return start;
+  }
+  try {
+    start.store = std::make_shared<SqliteKeyValueStore>(SaveFile(options.dataDir));
+    KeyValueStore::Install(start.store);
+  } catch (const std::exception& e) {
+    // The save is left as it is; the game does not start without it.
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), e.what());
+    start.status = 1;
+  }
+  return start;
+}
+
+int GameStart::Run(const std::function<int()>& game) const {
+  try {
+    return game();
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), e.what());
+    return CommandLine::kUsageStatus;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), e.what());
+    return 1;
+  }
+}

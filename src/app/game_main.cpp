@@ -1,0 +1,91 @@
+// The desktop game: a window, the mouse or a finger, sound and music.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "app/common/game_start.h"
+#include "content/game_scene.h"
+#include "content/sprite_pictures.h"
+#include "platform/engine.h"
+#include "platform/frame_output.h"
+#include "platform/log.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_game_loop.h"
+#include "screens/game_camera.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Logs once when the board is first on screen, and how the run went at the end.
+class RunReport {
+ public:
+  explicit RunReport(Clock::time_point start) : start_(start) {}
+
+  void OnFrame(const FrameOutput& frame) {
+    if (++frames_ == 1) Log::Info(Since("first frame"));
+    if (boardShown_ || !GameCamera::main || !GameCamera::main->playing) return;
+    for (const DrawItem& item : frame.drawList)
+      if (item.sprite.rfind("chip_", 0) == 0) {
+        boardShown_ = true;
+        Log::Info(Since("board on screen"));
+        return;
+      }
+  }
+
+  void Finish() const {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double cpu = static_cast<double>(std::clock()) / CLOCKS_PER_SEC * 1000.0;
+    char line[160];
+    std::snprintf(line, sizeof line, "%lld frames, %.2f ms CPU per frame, peak memory %.1f MB",
+                  frames_, frames_ ? cpu / static_cast<double>(frames_) : 0.0,
+                  static_cast<double>(usage.ru_maxrss) / 1024.0);
+    Log::Info(line);
+  }
+
+ private:
+  std::string Since(const char* what) const {
+    char line[96];
+    std::snprintf(line, sizeof line, "%s %.0f ms after start", what, MillisecondsSince(start_));
+    return line;
+  }
+
+  Clock::time_point start_;
+  long long frames_ = 0;
+  bool boardShown_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Clock::time_point start = Clock::now();
+  const auto clockSeed = static_cast<uint64_t>(Clock::now().time_since_epoch().count());
+  GameStart game = GameStart::Prepare(argc, argv, clockSeed, true);
+  if (game.status) return *game.status;
+  const GameOptions& options = game.command.options;
+  return game.Run([&] {
+    const std::vector<LevelProfile> levels = GameLevels(options);
+    SdlWindowSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.fullscreen = options.fullscreen;
+    SdlBackend backend(settings, SpritePictures::Painter(options.height));
+    Engine engine(&backend, game.seed);
+    engine.screenWidth = backend.pixelWidth();
+    engine.screenHeight = backend.pixelHeight();
+    BuildGameScene(engine.scene(), options, levels);
+    RunReport report(start);
+    engine.frameBuilders.push_back([&report](FrameOutput& frame) { report.OnFrame(frame); });
+    const int status = SdlGameLoop::Run(engine, backend);
+    report.Finish();
+    return status;
+  });
+}

@@ -1,0 +1,61 @@
+#include "content/game_audio.h"
+
+#include "audio/audio_assistant.h"
+#include "content/procedural_music.h"
+#include "content/procedural_sound.h"
+#include "platform/scene.h"
+
+namespace {
+
+std::shared_ptr<const AudioClip> ClipOf(const std::string& name, SoundWave wave) {
+  return AudioClip::Create(name, std::move(wave.samples), wave.sampleRate);
+}
+
+void AddTracks(AudioAssistant& audio, std::map<std::string, SoundWave> tracks) {
+  for (auto& [name, wave] : tracks) audio.tracks.push_back({name, ClipOf(name, std::move(wave))});
+}
+
+}  // namespace
+
+const std::map<std::string, std::vector<SoundWave>>& GameAudioContent::SynthesizedSounds() {
+  static const auto sounds = ProceduralSound::MakeSounds();
+  return sounds;
+}
+
+std::map<std::string, SoundWave> GameAudioContent::SynthesizedTracks() {
+  // Not kept: the loops are large, and the audio manager's clips take their samples.
+  std::map<std::string, SoundWave> tracks;
+  for (const std::string& name : ProceduralMusic::AllTrackNames())
+    tracks[name] = ProceduralMusic::MakeTrack(name);
+  return tracks;
+}
+
+AudioAssistant* BuildAudio(Scene& scene, const GameAudioContent& content) {
+  GameObject* object = scene.CreateGameObject("AudioAssistant");
+  object->AddComponent<AudioSource>()->loop = true;
+  object->AddComponent<AudioSource>();
+  auto* audio = object->AddComponent<AudioAssistant>();
+  AddTracks(*audio, content.tracks);
+  for (const auto& [name, waves] : content.sounds) {
+    AudioAssistant::Sound sound{name, {}};
+    for (size_t i = 0; i < waves.size(); ++i)
+      sound.clips.push_back(
+          ClipOf(name + (waves.size() > 1 ? std::to_string(i + 1) : ""), waves[i]));
+    audio->sounds.push_back(std::move(sound));
+  }
+  return audio;
+}
+
+void MusicArrival::Start() {
+  StartRoutine(Arrive());
+}
+
+Routine MusicArrival::Arrive() {
+  co_await NextFrame{};
+  if (AudioAssistant* audio = AudioAssistant::main) {
+    AddTracks(*audio, GameAudioContent::SynthesizedTracks());
+    // A page that asked for its music too early faded to silence; play it now.
+    if (!audio->currentTrack.empty() && !audio->mute) audio->PlayMusic(audio->currentTrack);
+  }
+  gameObject()->scene().Destroy(gameObject());
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/sdl/sprite_picture.h"
+
+// The game's procedural sprites as pictures for the desktop backend.
+namespace SpritePictures {
+// Paints sprites sharp enough for a screen `screenHeight` pixels high.
+SpritePainter Painter(int screenHeight);
+}  // namespace SpritePictures

@@ -1,0 +1,157 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <stdexcept>
+
+#include "platform/frame_output.h"
+#include "platform/log.h"
+#include "platform/sdl/font_locator.h"
+
+namespace {
+
+std::runtime_error SdlFailure(const std::string& what) {
+  return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const SdlWindowSettings& settings, SpritePainter painter)
+    : input_(settings.touchMode) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // Sounds and music are ours; the system's screen saver should not blank a game in play.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw SdlFailure("cannot open a window (no display?)");
+  // Without a display SDL falls back to drawing into memory; a game nobody
+  // can see is refused unless that was asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_Quit();
+    throw std::runtime_error("no display to open the window on (DISPLAY is not set)");
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.width, settings.height, flags);
+  if (!window_) {
+    SDL_Quit();
+    throw SdlFailure("cannot open a window");
+  }
+  sdlRenderer_ =
+      SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer_) {
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+    throw SdlFailure("cannot draw in the window");
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0)
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_BLEND);
+  try {
+    const std::string font = FontLocator::Find(settings.fontFamily);
+    if (font.empty()) throw std::runtime_error("no font found for \"" + settings.fontFamily + "\"");
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, std::move(painter), font);
+  } catch (...) {
+    SDL_DestroyRenderer(sdlRenderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+    throw;
+  }
+  audio_ = std::make_unique<SdlAudio>();
+  UpdateScreenSize(nullptr);
+}
+
+SdlBackend::~SdlBackend() {
+  audio_.reset();
+  renderer_.reset();
+  SDL_DestroyRenderer(sdlRenderer_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlBackend::UpdateScreenSize(Engine* engine) {
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  if (SDL_GetRendererOutputSize(sdlRenderer_, &pixelWidth_, &pixelHeight_) != 0) {
+    pixelWidth_ = windowWidth;
+    pixelHeight_ = windowHeight;
+  }
+  input_.SetScreen(pixelWidth_, pixelHeight_, windowWidth, windowHeight);
+  if (engine && pixelWidth_ > 0 && pixelHeight_ > 0) {
+    engine->screenWidth = pixelWidth_;
+    engine->screenHeight = pixelHeight_;
+  }
+}
+
+void SdlBackend::SetMinimized(Engine& engine, bool minimized) {
+  if (minimized == minimized_) return;
+  minimized_ = minimized;
+  if (minimized) input_.ReleaseAll();
+  audio_->PauseAll(minimized);
+  engine.SetPaused(minimized);
+}
+
+void SdlBackend::PumpEvents(Engine& engine) {
+  UpdateScreenSize(&engine);
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        closeRequested_ = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        SetMinimized(engine, true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        SetMinimized(engine, false);
+        break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine.SetFocused(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A drag cut short by another window must not stay held.
+            input_.ReleaseAll();
+            engine.SetFocused(false);
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            SetMinimized(engine, true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SHOWN:
+            SetMinimized(engine, false);
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateScreenSize(&engine);
+            break;
+          case SDL_WINDOWEVENT_CLOSE:
+            closeRequested_ = true;
+            break;
+          default:
+            break;
+        }
+        break;
+      default:
+        input_.Handle(event);
+        break;
+    }
+  }
+}
+
+InputSnapshot SdlBackend::PollInput() {
+  return input_.TakeSnapshot();
+}
+
+void SdlBackend::Present(const FrameOutput& frame) {
+  renderer_->Draw(frame.drawList);
+  SDL_RenderPresent(sdlRenderer_);
+  ++framesPresented_;
+  audio_->Apply(frame.audio);
+  for (const std::string& url : frame.linksOpened)
+    if (!links_.Open(url)) Log::Warning("could not open the link " + url);
+  links_.ReapFinished();
+}

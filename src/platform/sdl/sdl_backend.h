@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/posix_link_opener.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sprite_picture.h"
+
+// How the desktop window opens.
+struct SdlWindowSettings {
+  std::string title = "Sugar Seeds";
+  int width = 540;
+  int height = 960;
+  bool fullscreen = false;
+  SdlInput::TouchMode touchMode = SdlInput::TouchMode::AsMouse;
+  // Font family looked up through fontconfig.
+  std::string fontFamily = "DejaVu Sans";
+};
+
+// The desktop backend: a resizable SDL2 window drawn with vsync, the mouse,
+// touches and keys as input, SDL2_mixer for sound, links through xdg-open.
+class SdlBackend : public Backend {
+ public:
+  // Opens the window and everything in it; throws std::runtime_error with a
+  // one-line reason (no display, no font, ...).
+  SdlBackend(const SdlWindowSettings& settings, SpritePainter painter);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  InputSnapshot PollInput() override;
+  void Present(const FrameOutput& frame) override;
+
+  // Takes the window's pending events: input for the coming frame; focus,
+  // minimising and size changes go to `engine` at once.
+  void PumpEvents(Engine& engine);
+  // The player closed the window (or the process was asked to end).
+  bool closeRequested() const { return closeRequested_; }
+  bool minimized() const { return minimized_; }
+  // Size of the drawing area in pixels.
+  int pixelWidth() const { return pixelWidth_; }
+  int pixelHeight() const { return pixelHeight_; }
+  // The renderer waits for the display's refresh when presenting.
+  bool vsync() const { return vsync_; }
+  SdlRenderer& renderer() { return *renderer_; }
+  SdlAudio& audio() { return *audio_; }
+  // Frames presented so far.
+  long long framesPresented() const { return framesPresented_; }
+
+ private:
+  void UpdateScreenSize(Engine* engine);
+  void SetMinimized(Engine& engine, bool minimized);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::unique_ptr<SdlAudio> audio_;
+  SdlInput input_;
+  PosixLinkOpener links_;
+  int pixelWidth_ = 0, pixelHeight_ = 0;
+  bool vsync_ = false;
+  bool closeRequested_ = false;
+  bool minimized_ = false;
+  long long framesPresented_ = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/draw_item.h"
+#include "platform/sdl/sdl_sprite_cache.h"
+#include "platform/sdl/sdl_text.h"
+
+// Draws the engine's draw list with an SDL renderer: sprites, particles,
+// interface pictures and texts as turned, mirrored and tinted copies of their
+// textures; plain rectangles and lines as coloured triangles. Items arrive in
+// screen pixels with y up; SDL counts y down.
+class SdlRenderer {
+ public:
+  // `fontFile` may be "" for a renderer that draws no text.
+  SdlRenderer(SDL_Renderer* renderer, SpritePainter painter, const std::string& fontFile);
+
+  // Draws one frame's list onto the target (presenting is the caller's).
+  void Draw(const std::vector<DrawItem>& items);
+  SdlSpriteCache& sprites() { return sprites_; }
+
+ private:
+  // Copies `texture` onto the rectangle of `size` whose bottom-left corner,
+  // before turning, lies `corner` from `pivot`; turned about `pivot`.
+  void Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vector2 size, float rotation,
+            Color color, bool flipX, bool flipY);
+  void Fill(const std::array<Vector2, 4>& corners, Color color);
+  void Line(const DrawItem& item);
+  void Text(const DrawItem& item);
+  void Vertex(Vector2 screen, Color color, float u, float v);
+  // Sends the triangles gathered so far.
+  void Flush();
+
+  SDL_Renderer* renderer_;
+  int height_ = 0;
+  SdlSpriteCache sprites_;
+  std::unique_ptr<SdlText> text_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};

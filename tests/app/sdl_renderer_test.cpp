@@ -1,0 +1,144 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "software_canvas.h"
+
+namespace {
+
+enum class Seen { Background, Red, Blue, Green, Grey };
+
+Seen Classify(SDL_Color c) {
+  if (c.r > 200 && c.g < 60 && c.b < 60) return Seen::Red;
+  if (c.b > 200 && c.r < 60 && c.g < 60) return Seen::Blue;
+  if (c.g > 200 && c.r < 60 && c.b < 60) return Seen::Green;
+  if (c.r < 20 && c.g < 20 && c.b < 20) return Seen::Background;
+  return Seen::Grey;
+}
+
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  SoftwareCanvas canvas{100, 100};
+  Seen At(int x, int y) { return Classify(canvas.At(x, y)); }
+};
+
+struct QuadCase {
+  const char* what;
+  float rotation;
+  bool flipX;
+  Vector2 redAt, blueAt, outside;
+};
+
+// A 40 x 20 rectangle centred at (50, 50), left half red and right half blue.
+TEST_F(SdlRendererTest, PlacesTurnsAndMirrorsPictures) {
+  const QuadCase cases[] = {
+      {"upright", 0, false, {35, 50}, {65, 50}, {50, 65}},
+      {"mirrored", 0, true, {65, 50}, {35, 50}, {50, 65}},
+      {"turned a quarter counter-clockwise", 90, false, {50, 35}, {50, 65}, {65, 50}},
+      {"turned half way", 180, false, {65, 50}, {35, 50}, {50, 35}},
+  };
+  for (const QuadCase& c : cases) {
+    DrawItem item = SpriteItem("halves", {50, 50}, {40, 20});
+    item.rotation = c.rotation;
+    item.flipX = c.flipX;
+    canvas.Draw({item});
+    EXPECT_EQ(At(c.redAt.x, c.redAt.y), Seen::Red) << c.what;
+    EXPECT_EQ(At(c.blueAt.x, c.blueAt.y), Seen::Blue) << c.what;
+    EXPECT_EQ(At(c.outside.x, c.outside.y), Seen::Background) << c.what;
+  }
+}
+
+TEST_F(SdlRendererTest, CountsYUpFromTheBottomAndHonoursThePivot) {
+  DrawItem item = SpriteItem("red", {10, 10}, {10, 10});
+  item.pivot = {0, 0};
+  canvas.Draw({item});
+  EXPECT_EQ(At(15, 15), Seen::Red) << "the rectangle grows up and right from its pivot";
+  EXPECT_EQ(At(15, 5), Seen::Background);
+  EXPECT_EQ(At(15, 85), Seen::Background) << "y is counted from the bottom";
+}
+
+TEST_F(SdlRendererTest, TintsPicturesAndFillsPlainRectangles) {
+  DrawItem tinted = SpriteItem("white", {25, 50}, {20, 20});
+  tinted.color = {0, 1, 0, 1};
+  DrawItem plain = SpriteItem("", {75, 50}, {20, 20});
+  plain.color = {0, 0, 1, 1};
+  DrawItem faint = SpriteItem("white", {50, 20}, {20, 20});
+  faint.color = {1, 1, 1, 0.5f};
+  canvas.Draw({tinted, plain, faint});
+  EXPECT_EQ(At(25, 50), Seen::Green);
+  EXPECT_EQ(At(75, 50), Seen::Blue);
+  const SDL_Color half = canvas.At(50, 20);
+  EXPECT_NEAR(half.r, 128, 6) << "half transparent white over black";
+}
+
+TEST_F(SdlRendererTest, DrawsNothingForASpriteTheContentLacks) {
+  canvas.Draw({SpriteItem("no such sprite", {50, 50}, {40, 40})});
+  EXPECT_EQ(At(50, 50), Seen::Background);
+}
+
+TEST_F(SdlRendererTest, ClearsToTheCameraBackgroundAndDrawsLaterItemsOnTop) {
+  DrawItem clear;
+  clear.kind = DrawItem::Kind::Clear;
+  clear.color = {0, 0, 1, 1};
+  canvas.Draw(
+      {SpriteItem("red", {50, 50}, {20, 20}), clear, SpriteItem("red", {80, 80}, {10, 10})});
+  EXPECT_EQ(At(50, 50), Seen::Blue) << "a clear covers what came before it";
+  EXPECT_EQ(At(5, 5), Seen::Blue);
+  EXPECT_EQ(At(80, 80), Seen::Red);
+}
+
+TEST_F(SdlRendererTest, DrawsLinesWithTheirWidthsAndColours) {
+  DrawItem line;
+  line.kind = DrawItem::Kind::Line;
+  line.points = {{10, 50}, {50, 50}, {50, 90}};
+  line.width = 8;
+  line.endWidth = 8;
+  line.color = {1, 0, 0, 1};
+  line.endColor = {0, 0, 1, 1};
+  canvas.Draw({line});
+  EXPECT_EQ(At(12, 50), Seen::Red) << "the first colour at the start";
+  EXPECT_EQ(At(50, 88), Seen::Blue) << "the last colour at the end";
+  EXPECT_EQ(At(30, 58), Seen::Background) << "no wider than its width";
+  EXPECT_EQ(At(80, 50), Seen::Background);
+}
+
+// Where the lit pixels of a text are, as the share in the left and upper halves.
+struct Spread {
+  int lit = 0, left = 0, upper = 0;
+};
+
+class SdlTextTest : public SdlRendererTest {
+ protected:
+  Spread Text(TextAnchor anchor) {
+    DrawItem text;
+    text.kind = DrawItem::Kind::UIText;
+    text.text = "Ab";
+    text.fontSize = 20;
+    text.position = {50, 50};
+    text.size = {90, 90};
+    text.anchor = anchor;
+    canvas.Draw({text});
+    Spread s;
+    for (int x = 0; x < 100; ++x)
+      for (int y = 0; y < 100; ++y)
+        if (canvas.At(x, y).r > 128) {
+          ++s.lit;
+          s.left += x < 50;
+          s.upper += y >= 50;
+        }
+    return s;
+  }
+};
+
+TEST_F(SdlTextTest, SitsWhereItsAnchorSaysInsideItsRectangle) {
+  const Spread upperLeft = Text(TextAnchor::UpperLeft);
+  const Spread lowerRight = Text(TextAnchor::LowerRight);
+  ASSERT_GT(upperLeft.lit, 20) << "the text is drawn";
+  EXPECT_EQ(upperLeft.left, upperLeft.lit);
+  EXPECT_EQ(upperLeft.upper, upperLeft.lit);
+  EXPECT_EQ(lowerRight.left, 0);
+  EXPECT_EQ(lowerRight.upper, 0);
+  EXPECT_NEAR(upperLeft.lit, lowerRight.lit, upperLeft.lit / 10) << "the same text, moved";
+}
+
+}  // namespace

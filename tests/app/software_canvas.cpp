@@ -1,0 +1,59 @@
+#include "software_canvas.h"
+
+#include "platform/sdl/font_locator.h"
+
+namespace {
+
+SpritePicture Solid(Uint8 r, Uint8 g, Uint8 b) {
+  return {2, 2, {r, g, b, 255, r, g, b, 255, r, g, b, 255, r, g, b, 255}};
+}
+
+SpritePicture Paint(std::string_view name) {
+  if (name == "red") return Solid(255, 0, 0);
+  if (name == "white") return Solid(255, 255, 255);
+  if (name == "halves") {
+    // Large enough that sampling at texel centres does not shift the edge.
+    SpritePicture p{32, 16, {}};
+    for (int i = 0; i < 32 * 16; ++i) {
+      const bool right = i % 32 >= 16;
+      p.rgba.insert(p.rgba.end(), {Uint8(right ? 0 : 255), 0, Uint8(right ? 255 : 0), 255});
+    }
+    return p;
+  }
+  return {};
+}
+
+}  // namespace
+
+SoftwareCanvas::SoftwareCanvas(int width, int height) : width_(width), height_(height) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  sdl_ = SDL_CreateSoftwareRenderer(surface_);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  renderer_ = std::make_unique<SdlRenderer>(sdl_, Paint, FontLocator::Find("DejaVu Sans"));
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+  renderer_.reset();
+  SDL_DestroyRenderer(sdl_);
+  SDL_FreeSurface(surface_);
+}
+
+void SoftwareCanvas::Draw(const std::vector<DrawItem>& items) {
+  renderer_->Draw(items);
+  pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+  SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(), width_ * 4);
+}
+
+SDL_Color SoftwareCanvas::At(int x, int y) const {
+  const Uint8* p = &pixels_[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
+  return {p[0], p[1], p[2], 255};
+}
+
+DrawItem SpriteItem(const char* sprite, Vector2 position, Vector2 size) {
+  DrawItem item;
+  item.kind = DrawItem::Kind::Sprite;
+  item.sprite = sprite;
+  item.position = position;
+  item.size = size;
+  return item;
+}

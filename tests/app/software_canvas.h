@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/draw_item.h"
+#include "platform/sdl/sdl_renderer.h"
+
+// An SDL software renderer drawing into memory, so the desktop renderer can
+// be checked pixel by pixel without a display. Pictures: "red" (solid),
+// "white" (solid), "halves" (left half red, right half blue).
+class SoftwareCanvas {
+ public:
+  SoftwareCanvas(int width, int height);
+  ~SoftwareCanvas();
+
+  void Draw(const std::vector<DrawItem>& items);
+  // The colour at (x, y) in the engine's pixels, y up: r, g, b in 0..255.
+  SDL_Color At(int x, int y) const;
+  int width() const { return width_; }
+  int height() const { return height_; }
+  SdlRenderer& renderer() { return *renderer_; }
+
+ private:
+  int width_, height_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::vector<Uint8> pixels_;
+};
+
+// A picture of `kind` for the renderer: a sprite item at `position`.
+DrawItem SpriteItem(const char* sprite, Vector2 position, Vector2 size);

@@ -1,0 +1,96 @@
+#include "x_display.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+uint32_t BigEndian(const std::vector<uint8_t>& d, size_t at) {
+  return uint32_t(d[at]) << 24 | uint32_t(d[at + 1]) << 16 | uint32_t(d[at + 2]) << 8 | d[at + 3];
+}
+
+// A 24- or 32-bit true-colour XWD dump as an RGBA image.
+Image ReadXwd(const std::vector<uint8_t>& d) {
+  if (d.size() < 100) return {};
+  const uint32_t headerSize = BigEndian(d, 0), width = BigEndian(d, 16), height = BigEndian(d, 20);
+  const uint32_t byteOrder = BigEndian(d, 28), bitsPerPixel = BigEndian(d, 44);
+  const uint32_t bytesPerLine = BigEndian(d, 48), colours = BigEndian(d, 76);
+  const size_t start = headerSize + size_t(colours) * 12;
+  if (bitsPerPixel != 32 || d.size() < start + size_t(bytesPerLine) * height) return {};
+  Image image(static_cast<int>(width), static_cast<int>(height));
+  for (uint32_t y = 0; y < height; ++y)
+    for (uint32_t x = 0; x < width; ++x) {
+      const uint8_t* p = &d[start + size_t(y) * bytesPerLine + size_t(x) * 4];
+      uint8_t* out = image.At(static_cast<int>(x), static_cast<int>(y));
+      // Pixels are 0x00RRGGBB, stored least significant byte first or last.
+      out[0] = byteOrder == 0 ? p[2] : p[1];
+      out[1] = byteOrder == 0 ? p[1] : p[2];
+      out[2] = byteOrder == 0 ? p[0] : p[3];
+      out[3] = 255;
+    }
+  return image;
+}
+
+}  // namespace
+
+XDisplay::XDisplay(int width, int height, const std::string& folder) : folder_(folder) {
+  // The first display number without a server socket; the server's socket
+  // appearing tells that it is ready.
+  for (int display = 90; display < 140 && name_.empty(); ++display) {
+    if (access(("/tmp/.X11-unix/X" + std::to_string(display)).c_str(), F_OK) == 0) continue;
+    const std::string candidate = ":" + std::to_string(display);
+    server_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"Xvfb", candidate, "-screen", "0",
+                                 std::to_string(width) + "x" + std::to_string(height) + "x24",
+                                 "-nolisten", "tcp"},
+        std::map<std::string, std::string>{}, folder + "/xvfb.log");
+    for (int i = 0; i < 200 && server_->Running(); ++i) {
+      if (access(("/tmp/.X11-unix/X" + std::to_string(display)).c_str(), F_OK) == 0) {
+        name_ = candidate;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (name_.empty()) server_.reset();
+  }
+  if (name_.empty())
+    throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
+}
+
+XDisplay::~XDisplay() {
+  if (server_) server_->Signal(SIGTERM);
+}
+
+bool XDisplay::XdoTool(const std::vector<std::string>& args) const {
+  std::vector<std::string> argv{"xdotool"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunToEnd(argv, {{"DISPLAY", name_}}) == 0;
+}
+
+bool XDisplay::Drag(int fromX, int fromY, int toX, int toY) const {
+  if (!XdoTool({"mousemove", std::to_string(fromX), std::to_string(fromY), "mousedown", "1"}))
+    return false;
+  for (int i = 1; i <= 5; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    XdoTool({"mousemove", std::to_string(fromX + (toX - fromX) * i / 5),
+             std::to_string(fromY + (toY - fromY) * i / 5)});
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  return XdoTool({"mouseup", "1"});
+}
+
+Image XDisplay::Screenshot() const {
+  const std::string file = folder_ + "/screen.xwd";
+  std::vector<std::string> argv{"xwd", "-root", "-silent", "-out", file};
+  if (RunToEnd(argv, {{"DISPLAY", name_}}) != 0) return {};
+  std::ifstream in(file, std::ios::binary);
+  return ReadXwd(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
+}
