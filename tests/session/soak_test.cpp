@@ -15,14 +15,6 @@ namespace {
 
 using Soak = BoardTest;
 
-// Nothing moves, nothing is being destroyed, nothing is being carried.
-bool AtRest(const Scene& scene) {
-  for (const Chip* chip : scene.FindObjectsOfType<Chip>())
-    if (chip->move || chip->destroying || !chip->can_move || !(chip->impulse == Vector3{}))
-      return false;
-  return true;
-}
-
 // A small blast: the chip of a random cell and its straight neighbours are hit.
 void Blast() {
   const auto& slots = Slot::all.ordered();
@@ -33,18 +25,6 @@ void Blast() {
   hit(centre);
   for (Side side : Util::straightSides) hit((*centre)[side]);
   FieldAssistant::main->BlockCrush(centre->x, centre->y, true, false);
-}
-
-// Every chip sits in a cell that holds it, and the chip grid says so.
-void ExpectChipsHeld(const Scene& scene) {
-  const Field& field = *FieldAssistant::main->field;
-  for (const Chip* chip : scene.FindObjectsOfType<Chip>()) {
-    const SlotForChip* holder = chip->parentSlot.get();
-    ASSERT_NE(holder, nullptr) << chip->gameObject()->name << " is in no cell";
-    EXPECT_EQ(holder->GetChip(), chip);
-    EXPECT_EQ(chip->transform().localPosition, Vector3{}) << holder->slot->key();
-    EXPECT_EQ(field.chips(holder->slot->x, holder->slot->y), chip->id) << holder->slot->key();
-  }
 }
 
 TEST_F(Soak, EveryLevelPlaysItselfToRestWithCountersAtZero) {
@@ -61,7 +41,7 @@ TEST_F(Soak, EveryLevelPlaysItselfToRestWithCountersAtZero) {
       ASSERT_GE(s.animate, 0);
       ASSERT_GE(s.matching, 0);
       ASSERT_GE(s.gravity, 0);
-      if (!s.isPlaying || !AtRest(scene())) {
+      if (!s.isPlaying || !ChipsAtRest()) {
         quiet = 0;
         continue;
       }
@@ -78,9 +58,10 @@ TEST_F(Soak, EveryLevelPlaysItselfToRestWithCountersAtZero) {
       ASSERT_EQ(s.animate, 0) << "frame " << frame;
       ASSERT_EQ(s.matching, 0) << "frame " << frame;
       ASSERT_EQ(s.gravity, 0) << "frame " << frame;
-      ExpectChipsHeld(scene());
+      ExpectChipsHeld();
+      // A cell that an obstacle opened in this frame is filled in the next.
       for (const Slot* slot : Slot::all) {
-        if (!slot->GetShadow() && slot->gravity) {
+        if (quiet > 1 && !slot->GetShadow() && slot->gravity) {
           EXPECT_NE(slot->GetChip(), nullptr) << slot->key() << " was never refilled";
         }
       }

@@ -6,6 +6,7 @@
 #include "board/field_assistant.h"
 #include "board/level.h"
 #include "board/slot.h"
+#include "board/slot_for_chip.h"
 #include "chips/chip.h"
 #include "chips/simple_chip.h"
 #include "chips/sugar_chip.h"
@@ -51,11 +52,15 @@ ContentAssistantItem WildcardTemplate() {
 
 BoardTest::BoardTest(uint64_t seed) : EngineTest(seed) {}
 
-BoardTest::~BoardTest() {
+void ForgetBoard() {
   Slot::all.Clear();
   Slot::folder = nullptr;
   Level::all.clear();
   LevelProfile::main = nullptr;
+}
+
+BoardTest::~BoardTest() {
+  ForgetBoard();
 }
 
 void BoardTest::SetUp() {
@@ -68,7 +73,7 @@ void BoardTest::SetUp() {
   managers = BuildBoardManagers(scene(), std::move(extra));
 }
 
-LevelProfile BoardTest::Layout(const std::vector<std::string>& rows) {
+LevelProfile LevelDrawing(const std::vector<std::string>& rows) {
   LevelProfile level;
   level.height = static_cast<int32_t>(rows.size());
   level.width = rows.empty() ? 0 : static_cast<int32_t>(Words(rows[0]).size());
@@ -85,6 +90,7 @@ LevelProfile BoardTest::Layout(const std::vector<std::string>& rows) {
       level.SetSlot(x, r, w[0] != '#');
       level.SetGenerator(x, r, w.size() > 1 && w[1] == 'g');
       if (w[0] == '?') level.SetChip(x, r, 0);
+      if (w[0] >= 'a' && w[0] <= 'f') level.SetChip(x, r, 1 + (w[0] - 'a'));
     }
   }
   return level;
@@ -180,6 +186,24 @@ Slot* BoardTest::SlotAt(int x, int y) {
 Chip* BoardTest::ChipAt(int x, int y) {
   Slot* slot = Slot::GetSlot(x, y);
   return slot ? slot->GetChip() : nullptr;
+}
+
+bool BoardTest::ChipsAtRest() {
+  for (const Chip* chip : scene().FindObjectsOfType<Chip>())
+    if (chip->move || chip->destroying || !chip->can_move || !(chip->impulse == Vector3{}))
+      return false;
+  return true;
+}
+
+void BoardTest::ExpectChipsHeld() {
+  const Field& field = *FieldAssistant::main->field;
+  for (const Chip* chip : scene().FindObjectsOfType<Chip>()) {
+    const SlotForChip* holder = chip->parentSlot.get();
+    ASSERT_NE(holder, nullptr) << chip->gameObject()->name << " is in no cell";
+    EXPECT_EQ(holder->GetChip(), chip);
+    EXPECT_EQ(chip->transform().localPosition, Vector3{}) << holder->slot->key();
+    EXPECT_EQ(field.chips(holder->slot->x, holder->slot->y), chip->id) << holder->slot->key();
+  }
 }
 
 bool BoardTest::Settle(int quiet, int maxFrames) {
