@@ -1,5 +1,6 @@
 #include "board/field_assistant.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -351,6 +352,11 @@ Chip* FieldAssistant::GetNewBomb(int x, int y, const std::string& powerup, Vecto
 Chip* FieldAssistant::AddPowerup(int x, int y, const std::string& powerup) {
   Slot* slot = Slot::GetSlot(x, y);
   if (!slot || !slot->slotForChip) return nullptr;
+  const auto& catalogue = SessionAssistant::main->powerups;
+  // A power-up the catalogue does not know leaves the chip in place.
+  if (std::none_of(catalogue.begin(), catalogue.end(),
+                   [&](const SessionAssistant::PowerUps& p) { return p.name == powerup; }))
+    return nullptr;
   SlotForChip* holder = slot->slotForChip;
   Chip* old = holder->GetChip();
   int id = old ? old->id : -1;

@@ -72,18 +72,3 @@ float SessionAssistant::GetResource() const {
   }
   return 1;
 }
-
-void SessionAssistant::StartSession(FieldTarget sessionType, Limitation /*limitationType*/) {
-  StopAllRoutines();
-  isPlaying = true;
-  const LevelProfile* level = LevelProfile::main.get();
-  if (level && sessionType == FieldTarget::Color) {
-    for (std::size_t i = 0; i < level->countOfEachTargetCount.size(); ++i)
-      countOfEachTargetCount[colorMask[i]] = level->countOfEachTargetCount[i];
-  }
-  if (level && sessionType == FieldTarget::SugarDrop) {
-    targetSugarDropsCount = 0;
-    creatingSugarDropsCount = level->targetSugarDropsCount;
-  }
-  StartRoutine(FindingSolutionsRoutine());
-}

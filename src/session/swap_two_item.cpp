@@ -7,6 +7,7 @@
 #include "board/util.h"
 #include "chips/chip.h"
 #include "platform/time.h"
+#include "powerups/bomb_mix_effect.h"
 #include "session/animation_assistant.h"
 #include "session/counter_hold.h"
 #include "session/session_assistant.h"
@@ -73,6 +74,8 @@ Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b, bool fo
   if (level->limitation == Limitation::Time && session->timeLeft <= 0) co_return;
   if (level->limitation == Limitation::Moves && session->movesCount < 1) co_return;
 
+  // Two bombs that combine: only the moved one travels, and both become the effect.
+  const bool mix = BombMixEffect::ContainsPair(a->chipType, b->chipType);
   int move = 0;
   SwapHold hold(this);
   const Slot* slotOfA = a->slot();
@@ -83,7 +86,7 @@ Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b, bool fo
   auto place = [&](float side) {
     const float e = EasingFunctions::easeInOutQuad(progress / swapDuration);
     a->transform().SetPosition(path.A(e, side));
-    b->transform().SetPosition(path.B(e, side));
+    if (!mix) b->transform().SetPosition(path.B(e, side));
   };
   while (progress < swapDuration) {
     place(1);
@@ -93,9 +96,21 @@ Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b, bool fo
     if (!a || !b) co_return;
   }
   a->transform().SetPosition(path.posB);
-  b->transform().SetPosition(path.posA);
+  if (!mix) b->transform().SetPosition(path.posA);
   a->movementID = session->GetMovementID();
   b->movementID = session->GetMovementID();
+  if (mix) {
+    // No player swap and no event of its own: the effect counts its own.
+    hold.EndSwaping();
+    const BombPair pair{a->chipType, b->chipType};
+    SlotForChip* cell = b->parentSlot.get();
+    a->HideChip(true);
+    b->HideChip(true);
+    BombMixEffect::Mix(pair, cell);
+    co_await WaitForSeconds{0.3f};
+    session->movesCount -= 1;
+    co_return;
+  }
 
   Ref<SlotForChip> slotA = a->parentSlot;
   Ref<SlotForChip> slotB = b->parentSlot;

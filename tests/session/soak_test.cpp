@@ -59,8 +59,9 @@ TEST_F(Soak, EveryLevelPlaysItselfToRestWithCountersAtZero) {
       ASSERT_EQ(s.matching, 0) << "frame " << frame;
       ASSERT_EQ(s.gravity, 0) << "frame " << frame;
       ExpectChipsHeld();
+      // A cell that an obstacle opened in this frame is filled in the next.
       for (const Slot* slot : Slot::all) {
-        if (!slot->GetShadow() && slot->gravity) {
+        if (quiet > 1 && !slot->GetShadow() && slot->gravity) {
           EXPECT_NE(slot->GetChip(), nullptr) << slot->key() << " was never refilled";
         }
       }

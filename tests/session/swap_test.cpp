@@ -10,6 +10,7 @@
 #include "chips/simple_chip.h"
 #include "obstacles/block_interface.h"
 #include "platform/time.h"
+#include "powerups/bomb_mix_effect.h"
 #include "session/animation_assistant.h"
 #include "session/session_assistant.h"
 #include "support/board_fixture.h"
@@ -110,6 +111,33 @@ TEST_F(Swapping, AVerticalSwapBulgesSideways) {
   animation()->SwapTwoItem(a, ChipAt(0, 1), false);
   Step(5);
   EXPECT_GT(a->transform().position().x - columnX, 0.01f);
+}
+
+TEST_F(Swapping, TwoBombsThatCombineBecomeTheEffectInTheSecondCell) {
+  NoMatchBoard();
+  Chip* a = fields()->AddPowerup(0, 1, "SimpleBomb");
+  Chip* b = fields()->AddPowerup(1, 1, "SimpleBomb");
+  Rest(a);
+  Rest(b);
+  const Vector3 bAt = b->transform().position();
+  const int moves = session()->movesCount;
+  animation()->SwapTwoItem(a, b, false);
+  Step(6);
+  EXPECT_EQ(b->transform().position(), bAt) << "only the moved bomb travels";
+  EXPECT_GT(a->transform().position().x, SlotAt(0, 1)->transform().position().x);
+  StepSeconds(0.2f);
+  EXPECT_TRUE(a->destroying);
+  EXPECT_TRUE(b->destroying);
+  ASSERT_NE(ChipAt(1, 1), nullptr);
+  EXPECT_NE(ChipAt(1, 1)->GetComponent<BombMixEffect>(), nullptr);
+  EXPECT_FALSE(animation()->swaping);
+  EXPECT_EQ(session()->animate, 1) << "held until the move is charged";
+  EXPECT_EQ(session()->movesCount, moves);
+  StepSeconds(0.2f);
+  EXPECT_EQ(session()->animate, 0);
+  EXPECT_EQ(session()->movesCount, moves - 1);
+  EXPECT_EQ(session()->swapEvent, 0) << "a combination is no player swap";
+  EXPECT_EQ(Played("SwapSuccess") + Played("SwapFailed"), 0);
 }
 
 TEST_F(Swapping, AForcedSwapStaysWithoutAMatchAndIsCharged) {

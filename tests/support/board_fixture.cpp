@@ -52,11 +52,15 @@ ContentAssistantItem WildcardTemplate() {
 
 BoardTest::BoardTest(uint64_t seed) : EngineTest(seed) {}
 
-BoardTest::~BoardTest() {
+void ForgetBoard() {
   Slot::all.Clear();
   Slot::folder = nullptr;
   Level::all.clear();
   LevelProfile::main = nullptr;
+}
+
+BoardTest::~BoardTest() {
+  ForgetBoard();
 }
 
 void BoardTest::SetUp() {
@@ -69,7 +73,7 @@ void BoardTest::SetUp() {
   managers = BuildBoardManagers(scene(), std::move(extra));
 }
 
-LevelProfile BoardTest::Layout(const std::vector<std::string>& rows) {
+LevelProfile LevelDrawing(const std::vector<std::string>& rows) {
   LevelProfile level;
   level.height = static_cast<int32_t>(rows.size());
   level.width = rows.empty() ? 0 : static_cast<int32_t>(Words(rows[0]).size());
@@ -86,6 +90,7 @@ LevelProfile BoardTest::Layout(const std::vector<std::string>& rows) {
       level.SetSlot(x, r, w[0] != '#');
       level.SetGenerator(x, r, w.size() > 1 && w[1] == 'g');
       if (w[0] == '?') level.SetChip(x, r, 0);
+      if (w[0] >= 'a' && w[0] <= 'f') level.SetChip(x, r, 1 + (w[0] - 'a'));
     }
   }
   return level;

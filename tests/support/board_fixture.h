@@ -19,7 +19,16 @@ class Slot;
 //
 // A drawing has one cell per word, top row first: '#' no cell, '.' an empty
 // cell, R G B Y P O a plain chip of that colour, S a stone, * a wildcard
-// (id 10), ? a random first chip; a trailing 'g' marks a generator ("Rg", ".g").
+// (id 10), ? a random first chip, a to f the level's colours 1 to 6 (through
+// the play's colour mask); a trailing 'g' marks a generator ("Rg", ".g").
+//
+// A level shaped as drawn: cells, generators, random and level-colour chip
+// codes; other cells hold no chip.
+LevelProfile LevelDrawing(const std::vector<std::string>& rows);
+
+// Forgets the board, the registered levels and the chosen level a test leaves behind.
+void ForgetBoard();
+
 class BoardTest : public EngineTest {
  protected:
   explicit BoardTest(uint64_t seed = 1);
@@ -29,8 +38,7 @@ class BoardTest : public EngineTest {
   virtual std::vector<ContentAssistantItem> ExtraTemplates() { return {}; }
   void SetUp() override;
 
-  // A level shaped as drawn: cells, generators and random-chip codes; other cells hold no chip.
-  static LevelProfile Layout(const std::vector<std::string>& rows);
+  static LevelProfile Layout(const std::vector<std::string>& rows) { return LevelDrawing(rows); }
   // Builds the board of `level` (frame by frame) without starting play.
   void Build(const LevelProfile& level);
   // Puts the drawn chips into their cells, exactly and at rest.
