@@ -49,8 +49,8 @@ class SdlBackendTest : public ::testing::Test {
     SdlWindowSettings settings;
     settings.width = 200;
     settings.height = 300;
-    backend =
-        std::make_unique<SdlBackend>(settings, [](std::string_view) { return SpritePicture{}; });
+    backend = std::make_unique<SdlBackend>(settings,
+                                           [](std::string_view, int) { return SpritePicture{}; });
     engine = std::make_unique<Engine>(backend.get());
     watcher = engine->scene().CreateGameObject("Watcher")->AddComponent<Watcher>(&log);
   }

@@ -8,7 +8,7 @@ SpritePicture Solid(Uint8 r, Uint8 g, Uint8 b) {
   return {2, 2, {r, g, b, 255, r, g, b, 255, r, g, b, 255, r, g, b, 255}};
 }
 
-SpritePicture Paint(std::string_view name) {
+SpritePicture Paint(std::string_view name, int /*pixelsHigh*/) {
   if (name == "red") return Solid(255, 0, 0);
   if (name == "white") return Solid(255, 255, 255);
   if (name == "halves") {

@@ -48,7 +48,7 @@ void SdlRenderer::Fill(const std::array<Vector2, 4>& corners, Color color) {
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vector2 size,
-                       float rotation, Color color, bool flipX, bool flipY) {
+                       float rotation, Color color, bool flipX, bool flipY, bool exact) {
   // Copies keep their order with the triangles gathered before them.
   Flush();
   const SDL_FRect target{pivot.x + corner.x,
@@ -61,7 +61,15 @@ void SdlRenderer::Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vect
   // Most pictures stand upright; a plain copy is much cheaper than a turned
   // one when drawing in software.
   if (flip == 0 && std::fabs(std::remainder(rotation, 360.f)) < 0.01f) {
-    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    if (exact) {
+      int w = 0, h = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+      const SDL_Rect pixels{static_cast<int>(std::lround(target.x)),
+                            static_cast<int>(std::lround(target.y)), w, h};
+      SDL_RenderCopy(renderer_, texture, nullptr, &pixels);
+    } else {
+      SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    }
     return;
   }
   // SDL turns clockwise with y down, which is our counter-clockwise with y up.
@@ -132,10 +140,11 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
       case DrawItem::Kind::UIImage: {
         if (item.sprite.empty()) {
           Fill(item.Corners(), item.color);
-        } else if (SDL_Texture* texture = sprites_.Get(item.sprite)) {
+        } else if (const auto picture = sprites_.Get(item.sprite, item.size.x, item.size.y);
+                   picture.texture) {
           const Vector2 corner{-item.pivot.x * item.size.x, -item.pivot.y * item.size.y};
-          Copy(texture, item.position, corner, item.size, item.rotation, item.color, item.flipX,
-               item.flipY);
+          Copy(picture.texture, item.position, corner, item.size, item.rotation, item.color,
+               item.flipX, item.flipY, picture.exact);
         }
         break;
       }
@@ -149,5 +158,6 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
     }
   }
   Flush();
+  sprites_.EndFrame();
   if (text_) text_->EndFrame();
 }

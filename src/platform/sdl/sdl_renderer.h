@@ -26,8 +26,9 @@ class SdlRenderer {
  private:
   // Copies `texture` onto the rectangle of `size` whose bottom-left corner,
   // before turning, lies `corner` from `pivot`; turned about `pivot`.
+  // An `exact` texture is copied pixel for pixel when it stands upright.
   void Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vector2 size, float rotation,
-            Color color, bool flipX, bool flipY);
+            Color color, bool flipX, bool flipY, bool exact = false);
   void Fill(const std::array<Vector2, 4>& corners, Color color);
   void Line(const DrawItem& item);
   void Text(const DrawItem& item);

@@ -1,33 +1,80 @@
 #include "platform/sdl/sdl_sprite_cache.h"
 
+#include <cmath>
+
 #include "platform/log.h"
+#include "platform/sdl/unused_textures.h"
+
+namespace {
+constexpr int kMinExact = 4;
+constexpr int kMaxExact = 1024;
+}  // namespace
 
 SdlSpriteCache::~SdlSpriteCache() {
   for (auto& [name, texture] : textures_)
     if (texture) SDL_DestroyTexture(texture);
+  for (auto& [key, exact] : exact_)
+    if (exact.picture.texture) SDL_DestroyTexture(exact.picture.texture);
+}
+
+SDL_Texture* SdlSpriteCache::Upload(const SpritePicture& picture, std::string_view name) {
+  if (picture.empty() ||
+      picture.rgba.size() < static_cast<size_t>(picture.width) * picture.height * 4)
+    return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
+  if (!texture) {
+    Log::Error("cannot make a texture for \"" + std::string(name) + "\": " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(texture, nullptr, picture.rgba.data(), picture.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
 }
 
 SDL_Texture* SdlSpriteCache::Get(std::string_view name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-  SDL_Texture* texture = nullptr;
-  SpritePicture picture = painter_ ? painter_(name) : SpritePicture{};
-  if (picture.empty() ||
-      picture.rgba.size() < static_cast<size_t>(picture.width) * picture.height * 4) {
-    Log::Warning("no picture for the sprite \"" + std::string(name) + "\"");
-  } else {
-    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                picture.width, picture.height);
-    if (!texture) {
-      Log::Error("cannot make a texture for \"" + std::string(name) + "\": " + SDL_GetError());
-    } else {
-      SDL_UpdateTexture(texture, nullptr, picture.rgba.data(), picture.width * 4);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-  }
+  SDL_Texture* texture = painter_ ? Upload(painter_(name, 0), name) : nullptr;
+  if (!texture) Log::Warning("no picture for the sprite \"" + std::string(name) + "\"");
   textures_.emplace(std::string(name), texture);
   return texture;
 }
 
-void SdlSpriteCache::Preload(const std::vector<std::string>& names) {
-  for (const std::string& name : names) Get(name);
+SdlSpriteCache::Picture SdlSpriteCache::Get(std::string_view name, float width, float height) {
+  SDL_Texture* base = Get(name);
+  if (!base) return {};
+  Picture fallback{base, 0, 0, false};
+  SDL_QueryTexture(base, nullptr, nullptr, &fallback.width, &fallback.height);
+  const int w = static_cast<int>(std::lround(width)), h = static_cast<int>(std::lround(height));
+  if (h < kMinExact || h > kMaxExact || w < 1 || w > kMaxExact) return fallback;
+  SizeKey key{std::string(name), h};
+  if (auto it = exact_.find(key); it != exact_.end()) {
+    it->second.lastUsed = frame_;
+    const Picture& p = it->second.picture;
+    return p.texture && std::abs(p.width - w) <= 1 ? p : fallback;
+  }
+  Wish& wish = wishes_[key];
+  // Many pictures of one size in a frame (a board of tiles) count once.
+  if (wish.lastFrame != frame_) wish.frames = wish.lastFrame == frame_ - 1 ? wish.frames + 1 : 1;
+  wish.lastFrame = frame_;
+  if (wish.frames < kSteadyFrames || paintsThisFrame_ >= kPaintsPerFrame) return fallback;
+  ++paintsThisFrame_;
+  wishes_.erase(key);
+  const SpritePicture painted = painter_(name, h);
+  Exact exact;
+  exact.lastUsed = frame_;
+  // A picture stretched out of its own shape keeps being scaled.
+  if (!painted.empty() && std::abs(painted.width - w) <= 1 && painted.height == h)
+    exact.picture = {Upload(painted, name), painted.width, painted.height, true};
+  const Picture result = exact.picture.texture ? exact.picture : fallback;
+  exact_.emplace(std::move(key), exact);
+  return result;
+}
+
+void SdlSpriteCache::EndFrame() {
+  ++frame_;
+  paintsThisFrame_ = 0;
+  DropUnusedTextures(exact_, frame_, kKeepFrames, [](const Exact& e) { return e.picture.texture; });
+  for (auto it = wishes_.begin(); it != wishes_.end();)
+    it = frame_ - it->second.lastFrame > 1 ? wishes_.erase(it) : std::next(it);
 }

@@ -5,28 +5,65 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "platform/sdl/sprite_picture.h"
 
 // The sprites' textures, painted the first time each name is drawn, so the
-// game starts before every picture exists.
+// game starts before every picture exists. A sprite shown at one size for a
+// while also gets a picture painted at exactly that size: it looks sharper,
+// and copying it needs no scaling, which is what costs most when drawing in
+// software. Pictures at sizes no longer shown are dropped.
 class SdlSpriteCache {
  public:
+  // A texture to draw and its size in pixels.
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    bool exact = false;  // painted at the size asked for
+  };
+
+  // Frames a size must be shown in a row before it is painted exactly.
+  static constexpr int kSteadyFrames = 8;
+  // Exact pictures painted in one frame at most, so no frame stalls.
+  static constexpr int kPaintsPerFrame = 2;
+  // Frames an exact picture may go unused before it is dropped.
+  static constexpr int kKeepFrames = 120;
+
   SdlSpriteCache(SDL_Renderer* renderer, SpritePainter painter)
       : renderer_(renderer), painter_(std::move(painter)) {}
   ~SdlSpriteCache();
   SdlSpriteCache(const SdlSpriteCache&) = delete;
   SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
 
-  // The texture of `name`; nullptr (logged once) when the content has no such sprite.
+  // The texture of `name` at its own resolution; nullptr (logged once) when
+  // the content has no such sprite.
   SDL_Texture* Get(std::string_view name);
-  // Paints every name now, e.g. before the first frame that needs them.
-  void Preload(const std::vector<std::string>& names);
-  size_t size() const { return textures_.size(); }
+  // The best picture of `name` for drawing it `width` x `height` pixels large.
+  Picture Get(std::string_view name, float width, float height);
+  // Ends a frame: forgets sizes no longer shown.
+  void EndFrame();
+  // Exact-size pictures held now.
+  size_t exactCount() const { return exact_.size(); }
 
  private:
+  using SizeKey = std::pair<std::string, int>;  // name, height in pixels
+  struct Exact {
+    Picture picture;  // no texture: this size cannot be painted exactly
+    long long lastUsed = 0;
+  };
+  struct Wish {
+    long long lastFrame = -2;  // never seen
+    int frames = 0;
+  };
+  SDL_Texture* Upload(const SpritePicture& picture, std::string_view name);
+
   SDL_Renderer* renderer_;
   SpritePainter painter_;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
+  std::map<SizeKey, Exact> exact_;
+  std::map<SizeKey, Wish> wishes_;
+  long long frame_ = 0;
+  int paintsThisFrame_ = 0;
 };

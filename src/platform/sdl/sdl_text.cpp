@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/sdl/unused_textures.h"
+
 namespace {
 constexpr int kProbePoints = 100;
 constexpr int kMinPixels = 4;
@@ -74,12 +76,5 @@ SdlText::Block SdlText::Render(const std::string& text, float lineHeight, float 
 
 void SdlText::EndFrame() {
   ++frame_;
-  for (auto it = blocks_.begin(); it != blocks_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.block.texture) SDL_DestroyTexture(it->second.block.texture);
-      it = blocks_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  DropUnusedTextures(blocks_, frame_, kKeepFrames, [](const Cached& c) { return c.block.texture; });
 }

@@ -15,5 +15,6 @@ struct SpritePicture {
   bool empty() const { return width <= 0 || height <= 0; }
 };
 
-// Paints the sprite of a name; the backend calls it the first time a name is drawn.
-using SpritePainter = std::function<SpritePicture(std::string_view name)>;
+// Paints the sprite of a name `pixelsHigh` pixels high, or at the content's
+// own resolution for 0; the backend calls it when a name or size is first drawn.
+using SpritePainter = std::function<SpritePicture(std::string_view name, int pixelsHigh)>;
