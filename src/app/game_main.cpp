@@ -1,5 +1,6 @@
 // The desktop game: a window, the mouse or a finger, sound and music.
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -40,14 +41,24 @@ class RunReport {
       }
   }
 
-  void Finish() const {
+  // Processor time per frame of the whole process (a software display driver
+  // draws on threads of its own), of the game's thread, and of its drawing.
+  void Finish(const SdlBackend& backend) const {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const double cpu = static_cast<double>(std::clock()) / CLOCKS_PER_SEC * 1000.0;
-    char line[160];
-    std::snprintf(line, sizeof line, "%lld frames, %.2f ms CPU per frame, peak memory %.1f MB",
-                  frames_, frames_ ? cpu / static_cast<double>(frames_) : 0.0,
-                  static_cast<double>(usage.ru_maxrss) / 1024.0);
+    timespec thread{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread);
+    const double frames = frames_ > 0 ? static_cast<double>(frames_) : 1.0;
+    const double all = static_cast<double>(std::clock()) / CLOCKS_PER_SEC * 1000.0 / frames;
+    const double game =
+        (static_cast<double>(thread.tv_sec) * 1000.0 + static_cast<double>(thread.tv_nsec) * 1e-6) /
+        frames;
+    const double drawing = backend.drawingSeconds() * 1000.0 / frames;
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "%lld frames; CPU per frame %.2f ms in all, %.2f ms on the game's thread, "
+                  "%.2f ms of it drawing; peak memory %.1f MB",
+                  frames_, all, game, drawing, static_cast<double>(usage.ru_maxrss) / 1024.0);
     Log::Info(line);
   }
 
@@ -85,7 +96,7 @@ int main(int argc, char** argv) {
     RunReport report(start);
     engine.frameBuilders.push_back([&report](FrameOutput& frame) { report.OnFrame(frame); });
     const int status = SdlGameLoop::Run(engine, backend);
-    report.Finish();
+    report.Finish(backend);
     return status;
   });
 }

@@ -99,7 +99,8 @@ std::vector<ContentAssistantItem> BoardTemplates() {
                              .Curve("Text", AnimatedProperty::ColorA, {{0.5f, 1}, {1, 0}})
                              .Build();
                      auto* text = o.scene().CreateGameObject("Text", &o)->AddComponent<TextMesh>();
-                     text->characterSize = 0.04f;
+                     // A line about half a cell high, readable over the chips.
+                     text->characterSize = 0.3f;
                      text->sortingOrder = kBubbleOrder;
                      o.AddComponent<Animation>()->AddClip(rise);
                      o.AddComponent<ScoreBubble>();

@@ -18,4 +18,6 @@ struct GameOptions {
   int width = 540;
   int height = 960;
   bool fullscreen = false;
+  // Adverts are the game's own house adverts; off, the platform's installed service stays.
+  bool houseAdverts = true;
 };

@@ -18,6 +18,7 @@
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
+#include "profile/profile_assistant.h"
 #include "screens/c_panel.h"
 #include "screens/game_pause_object.h"
 #include "screens/ui_assistant.h"
@@ -26,11 +27,17 @@
 namespace {
 
 constexpr Color kDim{0, 0, 0, 0.55f};
+constexpr Color kInk{0.36f, 0.2f, 0.12f, 1};  // text on the cream cards
 constexpr Color kLoadingBackground{0.16f, 0.11f, 0.24f, 1};
 
 // Every call reaches the session of the moment, not the one of build time.
 void OnSession(void (SessionAssistant::*operation)()) {
   if (SessionAssistant::main) (SessionAssistant::main->*operation)();
+}
+
+int ReachedLevel() {
+  const ProfileAssistant* profiles = ProfileAssistant::main;
+  return profiles && profiles->local_profile ? profiles->local_profile->current_level : 1;
 }
 
 std::string LevelTitle() {
@@ -116,11 +123,19 @@ class PageBuilder {
     return button;
   }
 
-  // The picture of a popup in the middle of a panel.
+  // The picture of a popup in the middle of a panel; text on it is dark.
   GameObject* Card(CPanel* panel, float height) {
     GameObject* card = Box("Card", panel->gameObject(), {0, 0}, {960, height});
     card->AddComponent<UIImage>()->sprite = "panel";
     return card;
+  }
+  UIText* CardText(GameObject* card, Vector2 at, std::string text, int fontSize = 72) {
+    UIText* label = Text(card, at, std::move(text), fontSize);
+    label->SetColor(kInk);
+    return label;
+  }
+  void CardLabel(GameObject* card, Vector2 at, std::function<std::string()> text, int size = 72) {
+    CardText(card, at, "", size)->gameObject()->AddComponent<PageLabel>(std::move(text));
   }
 
  private:
@@ -153,15 +168,20 @@ UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
                      560.f - 190.f * static_cast<float>((n - 1) / 5)};
     GameObject* cell = b.Box("Level_" + std::to_string(n), levelList->gameObject(), at, {170, 170});
     cell->AddComponent<UIImage>()->sprite = "map_button";
-    cell->AddComponent<UIButton>()->onClick.push_back([n] { Level::LoadLevel(n); });
-    b.Text(cell, {0, 0}, std::to_string(n), 64);
+    // Only the levels the player has reached open; the others show a dash.
+    cell->AddComponent<UIButton>()->onClick.push_back([n] {
+      if (n <= ReachedLevel()) Level::LoadLevel(n);
+    });
+    b.Label(
+        cell, {0, 0}, [n] { return n <= ReachedLevel() ? std::to_string(n) : "-"; }, 64);
   }
 
   CPanel* selected = b.Panel("LevelSelectedPopupPanel", kDim);
   GameObject* card = b.Card(selected, 900);
-  b.Label(card, {0, 280}, LevelTitle, 96);
-  b.Label(card, {0, 120},
-          [] { return SessionAssistant::main ? SessionAssistant::main->GetTargetModeName() : ""; });
+  b.CardLabel(card, {0, 280}, LevelTitle, 96);
+  b.CardLabel(card, {0, 120}, [] {
+    return SessionAssistant::main ? SessionAssistant::main->GetTargetModeName() : "";
+  });
   b.Button("StartButton", card, {0, -130}, "Play", [] {
     if (FieldAssistant::main) FieldAssistant::main->StartLevel();
   });
@@ -169,8 +189,8 @@ UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
 
   CPanel* noLives = b.Panel("NotEnoughLivesPanel", kDim);
   card = b.Card(noLives, 700);
-  b.Text(card, {0, 170}, "No lives left");
-  b.Text(card, {0, 40}, "A life comes back every 30 minutes", 44);
+  b.CardText(card, {0, 170}, "No lives left");
+  b.CardText(card, {0, 40}, "A life comes back every 30 minutes", 44);
   b.Button("LivesCloseButton", card, {0, -190}, "Back", [] { ShowPage("LevelList"); });
 
   // Game time runs only on the pages that show this: the board at play and the loading screen.
@@ -196,7 +216,7 @@ UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
 
   CPanel* paused = b.Panel("PausePanel", kDim);
   card = b.Card(paused, 800);
-  b.Text(card, {0, 240}, "Paused", 96);
+  b.CardText(card, {0, 240}, "Paused", 96);
   b.Button("ResumeButton", card, {0, 20}, "Resume", [] {
     if (UIAssistant::main) UIAssistant::main->ShowPreviousPage();
   });
@@ -204,7 +224,7 @@ UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
 
   CPanel* noMoves = b.Panel("NoMoreMovesPanel", kDim);
   card = b.Card(noMoves, 800);
-  b.Text(card, {0, 240}, "Out of moves", 96);
+  b.CardText(card, {0, 240}, "Out of moves", 96);
   b.Button("TakeExtraButton", card, {0, 20}, "", TakeExtra)
       ->gameObject()
       ->transform()
@@ -219,8 +239,8 @@ UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
 
   CPanel* won = b.Panel("YouWinPanel", kDim);
   card = b.Card(won, 1000);
-  b.Text(card, {0, 340}, "You win!", 110);
-  b.Label(card, {0, 200}, [] {
+  b.CardText(card, {0, 340}, "You win!", 110);
+  b.CardLabel(card, {0, 200}, [] {
     return SessionAssistant::main ? "Score " + std::to_string(SessionAssistant::main->score) : "";
   });
   b.Button("NextLevelButton", card, {0, 20}, "Next level",
@@ -233,7 +253,7 @@ UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
 
   CPanel* lost = b.Panel("YouLosePanel", kDim);
   card = b.Card(lost, 800);
-  b.Text(card, {0, 240}, "You lose", 110);
+  b.CardText(card, {0, 240}, "You lose", 110);
   b.Button("LoseRetryButton", card, {0, 20}, "Try again",
            [] { OnSession(&SessionAssistant::RestartLevel); });
   b.Button("LoseMapButton", card, {0, -200}, "Map", [] { OnSession(&SessionAssistant::Quit); });

@@ -6,7 +6,9 @@
 #include "board/level.h"
 #include "board/level_file.h"
 #include "content/board_levels.h"
+#include "content/game_adverts.h"
 #include "content/game_audio.h"
+#include "content/game_pages.h"
 #include "content/level_launcher.h"
 #include "content/profile_managers.h"
 #include "platform/camera.h"
@@ -46,6 +48,9 @@ GameScene BuildGameScene(Scene& scene, const GameOptions& options,
   scene.CreateGameObject("MusicArrival")->AddComponent<MusicArrival>();
   BuildLevels(scene, levels);
   game.levelCount = static_cast<int>(levels.size());
+  game.pages = BuildGamePages(scene, game.levelCount);
+  game.adverts = BuildAdverts(scene);
+  if (options.houseAdverts) InstallHouseAdverts(scene);
   if (options.level > 0)
     scene.CreateGameObject("LevelLauncher")->AddComponent<LevelLauncher>(options.level);
   return game;

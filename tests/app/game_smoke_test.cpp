@@ -195,6 +195,7 @@ TEST(GameSmoke, ShowsTheBoardTakesADragAndSavesOnClose) {
       {SUGAR_GAME_BINARY, "--seed", std::to_string(kSeed), "--level", std::to_string(kLevel),
        "--data-dir", save, "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)},
       {{"DISPLAY", display.name()},
+       {"SDL_VIDEODRIVER", "x11"},
        {"SDL_AUDIODRIVER", "dummy"},
        {"ASAN_OPTIONS", "detect_leaks=0"}},
       dir + "/game.log");

@@ -17,23 +17,27 @@ uint32_t BigEndian(const std::vector<uint8_t>& d, size_t at) {
   return uint32_t(d[at]) << 24 | uint32_t(d[at + 1]) << 16 | uint32_t(d[at + 2]) << 8 | d[at + 3];
 }
 
-// A 24- or 32-bit true-colour XWD dump as an RGBA image.
+// A true-colour XWD dump (24 or 32 bits a pixel) as an RGBA image.
 Image ReadXwd(const std::vector<uint8_t>& d) {
   if (d.size() < 100) return {};
   const uint32_t headerSize = BigEndian(d, 0), width = BigEndian(d, 16), height = BigEndian(d, 20);
   const uint32_t byteOrder = BigEndian(d, 28), bitsPerPixel = BigEndian(d, 44);
   const uint32_t bytesPerLine = BigEndian(d, 48), colours = BigEndian(d, 76);
   const size_t start = headerSize + size_t(colours) * 12;
-  if (bitsPerPixel != 32 || d.size() < start + size_t(bytesPerLine) * height) return {};
+  const size_t bytesPerPixel = bitsPerPixel / 8;
+  if ((bytesPerPixel != 3 && bytesPerPixel != 4) ||
+      d.size() < start + size_t(bytesPerLine) * height)
+    return {};
   Image image(static_cast<int>(width), static_cast<int>(height));
   for (uint32_t y = 0; y < height; ++y)
     for (uint32_t x = 0; x < width; ++x) {
-      const uint8_t* p = &d[start + size_t(y) * bytesPerLine + size_t(x) * 4];
+      const uint8_t* p = &d[start + size_t(y) * bytesPerLine + size_t(x) * bytesPerPixel];
       uint8_t* out = image.At(static_cast<int>(x), static_cast<int>(y));
-      // Pixels are 0x00RRGGBB, stored least significant byte first or last.
-      out[0] = byteOrder == 0 ? p[2] : p[1];
-      out[1] = byteOrder == 0 ? p[1] : p[2];
-      out[2] = byteOrder == 0 ? p[0] : p[3];
+      // Pixels are 0xRRGGBB, stored least significant byte first or last.
+      const size_t last = bytesPerPixel - 1;
+      out[0] = byteOrder == 0 ? p[2] : p[last - 2];
+      out[1] = byteOrder == 0 ? p[1] : p[last - 1];
+      out[2] = byteOrder == 0 ? p[0] : p[last];
       out[3] = 255;
     }
   return image;

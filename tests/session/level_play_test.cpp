@@ -188,7 +188,7 @@ TEST_F(LevelFlow, OnlyTheFirstOfTwoQuickWinsShowsAnAdvert) {
 }
 
 TEST_F(LevelFlow, QuittingFromThePauseLeavesTheBoardForTheLevelList) {
-  Game({Level(kBoard)});
+  Game({Level(kBoard), Level(kBoard)});
   ASSERT_TRUE(Start(1));
   ASSERT_TRUE(Click("PauseButton"));
   ASSERT_TRUE(StepUntilPage("Pause"));
@@ -198,7 +198,10 @@ TEST_F(LevelFlow, QuittingFromThePauseLeavesTheBoardForTheLevelList) {
   EXPECT_TRUE(Slot::all.empty());
   EXPECT_FALSE(GameCamera::main->playing);
   EXPECT_EQ(LiveSystemAssistant::lives(), 4) << "a level left is a level lost";
-  // The level list leads into a level again.
+  // The level list leads into a level the player has reached, and into no other.
+  ASSERT_TRUE(Click("Level_2"));
+  StepSeconds(0.5f);
+  EXPECT_EQ(Page(), "LevelList");
   ASSERT_TRUE(Click("Level_1"));
   ASSERT_TRUE(StepUntilPage("LevelSelectedPopup"));
 }

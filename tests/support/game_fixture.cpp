@@ -5,9 +5,7 @@
 #include "board/level.h"
 #include "board/slot.h"
 #include "chips/chip.h"
-#include "content/game_adverts.h"
-#include "content/game_pages.h"
-#include "content/level_objects.h"
+#include "content/game_scene.h"
 #include "platform/key_value_store.h"
 #include "profile/live_system_assistant.h"
 #include "profile/profile_assistant.h"
@@ -56,13 +54,12 @@ void GameTest::Game(std::vector<LevelProfile> levels) {
   KeyValueStore::Install(store);
   // A returning player: the first-start routine would drop straight into level 1.
   KeyValueStore::Current().SetInt("FirstPass", 1);
-  managers = BuildBoardManagers(scene());
-  scene().CreateGameObject("ProfileAssistant")->AddComponent<ProfileAssistant>();
-  scene().CreateGameObject("LiveSystemAssistant")->AddComponent<LiveSystemAssistant>();
-  ListenForSounds(driver, kSounds);
-  adverts = BuildAdverts(scene());
-  ui = BuildGamePages(scene(), static_cast<int>(levels.size()));
-  BuildLevels(scene(), levels);
+  GameOptions options;
+  options.houseAdverts = false;  // the run's headless service decides when adverts load
+  const GameScene game = BuildGameScene(scene(), options, levels);
+  managers = game.board;
+  ui = game.pages;
+  adverts = game.adverts;
   Step();
   LiveSystemAssistant::SetLives(LiveSystemAssistant::lives_limit);
   StepUntilPage("LevelList");

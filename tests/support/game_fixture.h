@@ -16,15 +16,16 @@ class AdmobManager;
 class UIAssistant;
 class UserProfile;
 
-// The whole game scene on the headless backend, with levels given inline:
+// The game scene as the game builds it, on the headless backend, with levels
+// given inline:
 //
 //   Game({Level({"a b a c", "c a c b"}, 20)});   // levels 1.., then the level list
 //   ASSERT_TRUE(Start(1));                       // its popup, "Play", the board at rest
 //   ASSERT_TRUE(Drag(1, 0, Side::Top));          // a real mouse drag on the board
 //   ASSERT_TRUE(StepUntilPage("YouWin"));
 //
-// The save starts as a returning player's with five lives. Every sound the
-// session plays is recorded and counted by Played.
+// The save starts as a returning player's with five lives. Adverts come from
+// the run's headless service; Played counts the sounds that played.
 class GameTest : public EngineTest {
  protected:
   explicit GameTest(uint64_t seed = 1);
@@ -33,7 +34,7 @@ class GameTest : public EngineTest {
   // A level drawn as for LevelDrawing: a score level with `moves` moves and stars at
   // 100, 200 and 300 points.
   static LevelProfile Level(const std::vector<std::string>& rows, int moves = 20);
-  // Builds the game scene with `levels` as levels 1, 2, ... and steps until the level list shows.
+  // Builds the game with `levels` as levels 1, 2, ... and steps until the level list shows.
   void Game(std::vector<LevelProfile> levels);
 
   // Opens level `n` as its map button would, presses "Play" and steps until the board

@@ -1,12 +1,21 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <time.h>
+
 #include <stdexcept>
 
 #include "platform/frame_output.h"
 #include "platform/log.h"
 #include "platform/sdl/font_locator.h"
+#include "platform/sdl/graphics_device.h"
 
 namespace {
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
@@ -17,6 +26,11 @@ std::runtime_error SdlFailure(const std::string& what) {
 SdlBackend::SdlBackend(const SdlWindowSettings& settings, SpritePainter painter)
     : input_(settings.touchMode) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // Hints give way to SDL's environment variables, so a player can still choose.
+  if (!GraphicsDevice::Present()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   // Sounds and music are ours; the system's screen saver should not blank a game in play.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -147,8 +161,10 @@ InputSnapshot SdlBackend::PollInput() {
 }
 
 void SdlBackend::Present(const FrameOutput& frame) {
+  const double before = ThreadSeconds();
   renderer_->Draw(frame.drawList);
   SDL_RenderPresent(sdlRenderer_);
+  drawingSeconds_ += ThreadSeconds() - before;
   ++framesPresented_;
   audio_->Apply(frame.audio);
   for (const std::string& url : frame.linksOpened)

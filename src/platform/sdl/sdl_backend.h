@@ -52,6 +52,8 @@ class SdlBackend : public Backend {
   SdlAudio& audio() { return *audio_; }
   // Frames presented so far.
   long long framesPresented() const { return framesPresented_; }
+  // Processor time this thread spent drawing and presenting, in seconds.
+  double drawingSeconds() const { return drawingSeconds_; }
 
  private:
   void UpdateScreenSize(Engine* engine);
@@ -68,4 +70,5 @@ class SdlBackend : public Backend {
   bool closeRequested_ = false;
   bool minimized_ = false;
   long long framesPresented_ = 0;
+  double drawingSeconds_ = 0;
 };

@@ -58,6 +58,12 @@ void SdlRenderer::Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vect
   SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture, Channel(color.a));
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  // Most pictures stand upright; a plain copy is much cheaper than a turned
+  // one when drawing in software.
+  if (flip == 0 && std::fabs(std::remainder(rotation, 360.f)) < 0.01f) {
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    return;
+  }
   // SDL turns clockwise with y down, which is our counter-clockwise with y up.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -rotation, &centre,
                     static_cast<SDL_RendererFlip>(flip));
@@ -108,8 +114,11 @@ void SdlRenderer::Text(const DrawItem& item) {
 void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // A camera's background clears the screen anyway.
+  if (items.empty() || items.front().kind != DrawItem::Kind::Clear) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   for (const DrawItem& item : items) {
     switch (item.kind) {
       case DrawItem::Kind::Clear:

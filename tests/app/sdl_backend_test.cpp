@@ -1,0 +1,124 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform/key_value_store.h"
+#include "platform/scene.h"
+#include "platform/sdl/sdl_game_loop.h"
+
+namespace {
+
+// Records the application hooks and the presses it sees; can end the game.
+class Watcher : public Component {
+ public:
+  explicit Watcher(std::vector<std::string>* log) : log_(log) {}
+  void Update() override {
+    ++frames;
+    if (Input::GetMouseButtonDown(0)) log_->push_back("press");
+    if (Input::GetKeyDown(KeyCode::Escape)) log_->push_back("back");
+    if (frames == quitAtFrame) gameObject()->scene().engine().RequestQuit();
+  }
+  void OnApplicationFocus(bool focused) override { log_->push_back(focused ? "focus" : "blur"); }
+  void OnApplicationPause(bool paused) override { log_->push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override {
+    log_->push_back("quit");
+    KeyValueStore::Current().SetInt("saved", frames);
+  }
+  int frames = 0;
+  int quitAtFrame = -1;
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+// The real backend on SDL's offscreen display and silent sound driver.
+class SdlBackendTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  SdlBackendTest() {
+    KeyValueStore::Install(store);
+    SdlWindowSettings settings;
+    settings.width = 200;
+    settings.height = 300;
+    backend =
+        std::make_unique<SdlBackend>(settings, [](std::string_view) { return SpritePicture{}; });
+    engine = std::make_unique<Engine>(backend.get());
+    watcher = engine->scene().CreateGameObject("Watcher")->AddComponent<Watcher>(&log);
+  }
+  ~SdlBackendTest() override {
+    engine.reset();
+    backend.reset();
+    KeyValueStore::Install(nullptr);
+  }
+  static void Push(Uint32 type, Uint8 windowEvent = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.window.event = windowEvent;
+    SDL_PushEvent(&e);
+  }
+
+  std::vector<std::string> log;
+  std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
+  std::unique_ptr<SdlBackend> backend;
+  std::unique_ptr<Engine> engine;
+  Watcher* watcher = nullptr;
+};
+
+TEST_F(SdlBackendTest, FocusAndMinimisingReachTheGamesHooks) {
+  backend->PumpEvents(*engine);
+  EXPECT_EQ(engine->screenWidth, 200);
+  EXPECT_EQ(engine->screenHeight, 300);
+  log.clear();
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+  backend->PumpEvents(*engine);
+  EXPECT_TRUE(backend->minimized());
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+  backend->PumpEvents(*engine);
+  EXPECT_FALSE(backend->minimized());
+  EXPECT_EQ(log, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+}
+
+TEST_F(SdlBackendTest, InputEventsArriveInTheNextFrame) {
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_LEFT;
+  SDL_PushEvent(&press);
+  SDL_Event back{};
+  back.type = SDL_KEYDOWN;
+  back.key.keysym.sym = SDLK_ESCAPE;
+  SDL_PushEvent(&back);
+  backend->PumpEvents(*engine);
+  engine->Step(1.f / 60);
+  EXPECT_EQ(log, (std::vector<std::string>{"press", "back"}));
+  engine->Step(1.f / 60);
+  EXPECT_EQ(log.size(), 2u) << "presses last one frame";
+}
+
+TEST_F(SdlBackendTest, ClosingTheWindowRunsTheQuitHooksAndFlushesTheSave) {
+  watcher->quitAtFrame = 1000;
+  Push(SDL_QUIT);
+  EXPECT_EQ(SdlGameLoop::Run(*engine, *backend), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"quit"}));
+  ASSERT_TRUE(store->disk()->count("saved")) << "what the quit hook wrote reached the disk";
+}
+
+TEST_F(SdlBackendTest, TheGameEndingItselfAlsoRunsTheQuitHooksOnce) {
+  watcher->quitAtFrame = 3;
+  EXPECT_EQ(SdlGameLoop::Run(*engine, *backend), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"quit"}));
+  EXPECT_EQ(std::get<int64_t>(store->disk()->at("saved")), 3);
+  EXPECT_EQ(backend->framesPresented(), 3);
+}
+
+}  // namespace
