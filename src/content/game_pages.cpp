@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/field_assistant.h"
@@ -10,6 +11,7 @@
 #include "board/level_profile.h"
 #include "board/util.h"
 #include "content/page_label.h"
+#include "content/procedural_music.h"
 #include "platform/animation.h"
 #include "platform/canvas.h"
 #include "platform/clip_builder.h"
@@ -147,9 +149,10 @@ class PageBuilder {
 };
 
 UIAssistant::Page MakePage(const std::string& name, std::initializer_list<CPanel*> panels,
-                           bool isDefault = false) {
+                           bool isDefault = false, std::string_view soundtrack = "-") {
   UIAssistant::Page page;
   page.name = name;
+  page.soundtrack = soundtrack;
   for (CPanel* panel : panels) page.panels.emplace_back(panel);
   page.default_page = isDefault;
   return page;
@@ -270,11 +273,12 @@ UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
       "LoseMapButton", card, {0, -200}, "Map", [] { OnSession(&SessionAssistant::Quit); }, true);
 
   ui->pages = {
-      MakePage("LevelList", {levelList}, true),
+      // The map and the board have a tune each; the other pages keep what plays.
+      MakePage("LevelList", {levelList}, true, ProceduralMusic::kMapTheme),
       MakePage("LevelSelectedPopup", {levelList, selected}),
       MakePage("NotEnoughLives", {levelList, noLives}),
       MakePage("Loading", {loading, clock}),
-      MakePage("Field", {field, clock}),
+      MakePage("Field", {field, clock}, false, ProceduralMusic::kLevelTheme),
       MakePage("Pause", {field, paused}),
       MakePage("NoMoreMoves", {field, noMoves}),
       MakePage("TargetIsReached", {field, reached, clock}),

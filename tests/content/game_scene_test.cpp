@@ -83,6 +83,16 @@ TEST_F(GameSceneTest, AFirstStartStraightIntoALevelStillGivesFullLives) {
   EXPECT_EQ(KeyValueStore::Current().GetInt("FirstPass"), 1);
 }
 
+TEST_F(GameSceneTest, EachPagePlaysItsTuneOnceTheMusicHasArrived) {
+  Start(1);
+  std::vector<std::string> tunes;
+  for (const auto& entry : driver.backend().audio().entries())
+    if (entry.command.kind == AudioCommand::Kind::Play)
+      tunes.emplace_back(entry.command.clipName());
+  EXPECT_EQ(tunes, (std::vector<std::string>{"MapTheme", "LevelTheme"}))
+      << "the map's tune, asked for before the loops existed, then the board's";
+}
+
 TEST_F(GameSceneTest, RefusesALevelTheGameDoesNotHave) {
   GameOptions options;
   options.level = 999;

@@ -93,3 +93,36 @@ TEST_F(Dangered, OverlappingBlastsListEachChipOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ReachCase {
+  std::string kind;
+  int chips;  // what it lists on the board below, itself included
+};
+
+class Reach : public PowerupTest, public ::testing::WithParamInterface<ReachCase> {};
+
+// What each kind says its detonation would take, on a 4 x 3 board with one stone and one
+// chip already on its way out.
+TEST_P(Reach, ListsWhatItsBlastWouldTake) {
+  Board({"R G B R", "G R S G", "B G R B"});
+  ChipAt(0, 0)->destroying = true;  // the blue one in the corner
+  Chip* powerup = Put(1, 1, GetParam().kind);
+  Step();
+  std::vector<Chip*> stack;
+  powerup->GetDangeredChips(stack);
+  EXPECT_EQ(static_cast<int>(stack.size()), GetParam().chips);
+  EXPECT_EQ(std::count(stack.begin(), stack.end(), powerup), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Powerups, Reach,
+    ::testing::Values(ReachCase{"SimpleBomb", 9},     // its square: the corner is listed too
+                      ReachCase{"CrossBomb", 6},      // its row and column
+                      ReachCase{"ColorBomb", 4},      // the three other reds
+                      ReachCase{"RainbowHeart", 11},  // every chip not already going
+                      ReachCase{"Ladybird", 1}),
+    [](const auto& info) { return info.param.kind; });
+
+}  // namespace
