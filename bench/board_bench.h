@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
 #include <stdexcept>
 
@@ -51,3 +53,16 @@ struct BenchBoard {
     return still >= 30;
   }
 };
+
+// Runs `search` once per iteration; `counter` reports how many results it found on average.
+template <class Search>
+void MeasureSearch(benchmark::State& state, const char* counter, Search search) {
+  size_t found = 0;
+  for (auto _ : state) {
+    auto results = search();
+    found += results.size();
+    benchmark::DoNotOptimize(results);
+  }
+  state.counters[counter] =
+      benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+}

@@ -7,14 +7,7 @@
 namespace {
 
 void Measure(benchmark::State& state, BenchBoard& board) {
-  size_t found = 0;
-  for (auto _ : state) {
-    auto solutions = board.managers.session->FindSolutions();
-    found += solutions.size();
-    benchmark::DoNotOptimize(solutions);
-  }
-  state.counters["solutions"] =
-      benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+  MeasureSearch(state, "solutions", [&] { return board.managers.session->FindSolutions(); });
 }
 
 // A full 12 x 12 board at rest, as the matching loop sees it after a move.

@@ -21,6 +21,7 @@
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
 #include "profile/profile_assistant.h"
+#include "screens/android_back_button.h"
 #include "screens/c_panel.h"
 #include "screens/game_pause_object.h"
 #include "screens/ui_assistant.h"
@@ -113,12 +114,14 @@ class PageBuilder {
     Text(parent, at, "", size)->gameObject()->AddComponent<PageLabel>(std::move(text));
   }
 
+  // A button; with `back` the back key presses it too while it shows.
   UIButton* Button(const std::string& name, GameObject* parent, Vector2 at,
-                   const std::string& caption, std::function<void()> click) {
+                   const std::string& caption, std::function<void()> click, bool back = false) {
     GameObject* object = Box(name, parent, at, {520, 170});
     object->AddComponent<UIImage>()->sprite = "button";
     auto* button = object->AddComponent<UIButton>();
     button->onClick.push_back(std::move(click));
+    if (back) object->AddComponent<AndroidBackButton>();
     auto* label = Box("Caption", object, {0, 0}, {500, 150})->AddComponent<UIText>();
     label->text = caption;
     label->fontSize = 60;
@@ -188,13 +191,15 @@ UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
   b.Button("StartButton", card, {0, -130}, "Play", [] {
     if (FieldAssistant::main) FieldAssistant::main->StartLevel();
   });
-  b.Button("SelectedCloseButton", card, {0, -330}, "Back", [] { ShowPage("LevelList"); });
+  b.Button(
+      "SelectedCloseButton", card, {0, -330}, "Back", [] { ShowPage("LevelList"); }, true);
 
   CPanel* noLives = b.Panel("NotEnoughLivesPanel", kDim);
   card = b.Card(noLives, 700);
   b.CardText(card, {0, 170}, "No lives left");
   b.CardText(card, {0, 40}, "A life comes back every 30 minutes", 44);
-  b.Button("LivesCloseButton", card, {0, -190}, "Back", [] { ShowPage("LevelList"); });
+  b.Button(
+      "LivesCloseButton", card, {0, -190}, "Back", [] { ShowPage("LevelList"); }, true);
 
   // Game time runs only on the pages that show this: the board at play and the loading screen.
   CPanel* clock = b.Panel("GameClock", Color::Clear(), true);
@@ -215,14 +220,18 @@ UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
   GameObject* pause = b.Box("PauseButton", bar, {430, 0}, {160, 160});
   pause->AddComponent<UIImage>()->sprite = "button";
   pause->AddComponent<UIButton>()->onClick.push_back([] { ShowPage("Pause"); });
+  pause->AddComponent<AndroidBackButton>();
   b.Text(pause, {0, 0}, "II", 60);
 
   CPanel* paused = b.Panel("PausePanel", kDim);
   card = b.Card(paused, 800);
   b.CardText(card, {0, 240}, "Paused", 96);
-  b.Button("ResumeButton", card, {0, 20}, "Resume", [] {
-    if (UIAssistant::main) UIAssistant::main->ShowPreviousPage();
-  });
+  b.Button(
+      "ResumeButton", card, {0, 20}, "Resume",
+      [] {
+        if (UIAssistant::main) UIAssistant::main->ShowPreviousPage();
+      },
+      true);
   b.Button("PauseQuitButton", card, {0, -200}, "Quit", [] { OnSession(&SessionAssistant::Quit); });
 
   CPanel* noMoves = b.Panel("NoMoreMovesPanel", kDim);
@@ -250,7 +259,8 @@ UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
            [] { OnSession(&SessionAssistant::PlayNextLevel); });
   b.Button("WinReplayButton", card, {0, -170}, "Replay",
            [] { OnSession(&SessionAssistant::RestartLevel); });
-  b.Button("WinMapButton", card, {0, -360}, "Map", [] { OnSession(&SessionAssistant::Quit); });
+  b.Button(
+      "WinMapButton", card, {0, -360}, "Map", [] { OnSession(&SessionAssistant::Quit); }, true);
   CPanel* best = b.Panel("BestScorePanel", Color::Clear());
   b.Text(best->gameObject(), {0, 640}, "New best score!", 80);
 
@@ -259,7 +269,8 @@ UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
   b.CardText(card, {0, 240}, "You lose", 110);
   b.Button("LoseRetryButton", card, {0, 20}, "Try again",
            [] { OnSession(&SessionAssistant::RestartLevel); });
-  b.Button("LoseMapButton", card, {0, -200}, "Map", [] { OnSession(&SessionAssistant::Quit); });
+  b.Button(
+      "LoseMapButton", card, {0, -200}, "Map", [] { OnSession(&SessionAssistant::Quit); }, true);
 
   ui->pages = {
       // The map and the board have a tune each; the other pages keep what plays.

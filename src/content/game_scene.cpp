@@ -37,7 +37,7 @@ GameScene BuildGameScene(Scene& scene, const GameOptions& options,
   // A new game: nothing of an earlier scene is chosen or registered.
   Level::all.clear();
   LevelProfile::main = nullptr;
-  SortingLayers::Set({"Default", "Chips", "Effects", "UI"});
+  SortingLayers::Set({"Default", "Chips", "Effects", "Foreground", "UI"});
 
   GameScene game;
   game.board = BuildBoardManagers(scene);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "obstacle_board.h"
+#include "support/obstacle_board.h"
 
 namespace {
 

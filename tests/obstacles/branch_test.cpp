@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "chips/slot_gravity.h"
-#include "obstacle_board.h"
+#include "support/obstacle_board.h"
 
 namespace {
 

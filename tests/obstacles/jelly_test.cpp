@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "obstacle_board.h"
 #include "screens/animation_speed.h"
+#include "support/obstacle_board.h"
 
 namespace {
 

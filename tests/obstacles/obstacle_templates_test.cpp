@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board/content_assistant.h"
-#include "obstacle_board.h"
 #include "platform/particle_system.h"
+#include "support/obstacle_board.h"
 
 namespace {
 

@@ -58,8 +58,12 @@ TEST_P(EndBurn, TurnsWhatIsLeftIntoBombsEightAtATimeAndSetsThemAllOff) {
   EXPECT_EQ(mostWaiting, std::min(c.bombs, 8));
   EXPECT_TRUE(session()->FindPowerups().empty()) << "a power-up was left on the board";
   EXPECT_TRUE(session()->CanIWait());
-  if (c.limit == Limitation::Moves) EXPECT_EQ(session()->movesCount, 0);
-  if (c.limit == Limitation::Time) EXPECT_EQ(timeShown, c.timeShown);
+  if (c.limit == Limitation::Moves) {
+    EXPECT_EQ(session()->movesCount, 0);
+  }
+  if (c.limit == Limitation::Time) {
+    EXPECT_EQ(timeShown, c.timeShown);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

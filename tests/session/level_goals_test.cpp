@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "obstacles/obstacle_board.h"
 #include "platform/engine.h"
 #include "session/animation_assistant.h"
+#include "support/obstacle_board.h"
 
 namespace {
 

@@ -206,6 +206,22 @@ TEST_F(LevelFlow, QuittingFromThePauseLeavesTheBoardForTheLevelList) {
   ASSERT_TRUE(StepUntilPage("LevelSelectedPopup"));
 }
 
+TEST_F(LevelFlow, TheBackKeyPausesAndResumes) {
+  Game({Level(kBoard)});
+  ASSERT_TRUE(Start(1));
+  auto back = [this] {
+    driver.backend().PressKey(KeyCode::Escape);
+    Step();
+    driver.backend().ReleaseKey(KeyCode::Escape);
+    Step();
+  };
+  back();
+  ASSERT_TRUE(StepUntilPage("Pause"));
+  back();
+  ASSERT_TRUE(StepUntilPage("Field"));
+  EXPECT_TRUE(session()->isPlaying);
+}
+
 TEST_F(LevelFlow, TheGoalNamesFollowTheLevelKind) {
   Game({Level(kBoard)});
   const std::pair<FieldTarget, const char*> names[] = {

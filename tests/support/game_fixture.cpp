@@ -57,6 +57,8 @@ void GameTest::Game(std::vector<LevelProfile> levels) {
   GameOptions options;
   options.houseAdverts = false;  // the run's headless service decides when adverts load
   const GameScene game = BuildGameScene(scene(), options, levels);
+  // The music loops take long to make and no test listens to them.
+  if (GameObject* music = scene().Find("MusicArrival")) scene().DestroyImmediate(music);
   managers = game.board;
   ui = game.pages;
   adverts = game.adverts;
