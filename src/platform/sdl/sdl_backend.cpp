@@ -38,7 +38,8 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings, SpritePainter painter)
   // Without a display SDL falls back to drawing into memory; a game nobody
   // can see is refused unless that was asked for.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && (!asked || !*asked)) {
     SDL_Quit();
     throw std::runtime_error("no display to open the window on (DISPLAY is not set)");
   }
