@@ -89,6 +89,17 @@ TEST_F(SdlBackendTest, FocusAndMinimisingReachTheGamesHooks) {
   EXPECT_EQ(log, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 }
 
+TEST_F(SdlBackendTest, KeepsTheScreenAwakeOnlyWhileTheGameAsks) {
+  backend->PumpEvents(*engine);
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  engine->keepScreenAwake = true;
+  backend->PumpEvents(*engine);
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  engine->keepScreenAwake = false;
+  backend->PumpEvents(*engine);
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
 TEST_F(SdlBackendTest, InputEventsArriveInTheNextFrame) {
   SDL_Event press{};
   press.type = SDL_MOUSEBUTTONDOWN;

@@ -31,8 +31,8 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings, SpritePainter painter)
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  // Sounds and music are ours; the system's screen saver should not blank a game in play.
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  // The game decides whether the screen may blank (Screen::SetKeepAwake).
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw SdlFailure("cannot open a window (no display?)");
   // Without a display SDL falls back to drawing into memory; a game nobody
@@ -109,6 +109,13 @@ void SdlBackend::SetMinimized(Engine& engine, bool minimized) {
 
 void SdlBackend::PumpEvents(Engine& engine) {
   UpdateScreenSize(&engine);
+  if (engine.keepScreenAwake != keptAwake_) {
+    keptAwake_ = engine.keepScreenAwake;
+    if (keptAwake_)
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {

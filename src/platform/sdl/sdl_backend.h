@@ -38,7 +38,8 @@ class SdlBackend : public Backend {
   void Present(const FrameOutput& frame) override;
 
   // Takes the window's pending events: input for the coming frame; focus,
-  // minimising and size changes go to `engine` at once.
+  // minimising and size changes go to `engine` at once. Also keeps the screen
+  // awake while the game asks for it.
   void PumpEvents(Engine& engine);
   // The player closed the window (or the process was asked to end).
   bool closeRequested() const { return closeRequested_; }
@@ -69,6 +70,7 @@ class SdlBackend : public Backend {
   bool vsync_ = false;
   bool closeRequested_ = false;
   bool minimized_ = false;
+  bool keptAwake_ = false;
   long long framesPresented_ = 0;
   double drawingSeconds_ = 0;
 };
