@@ -2,6 +2,8 @@
 // game time at a fixed frame rate and prints what happened.
 #include <cstdio>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "app/common/game_start.h"
 #include "board/level_profile.h"
@@ -10,6 +12,8 @@
 #include "platform/headless/headless_driver.h"
 #include "platform/key_value_store.h"
 #include "platform/scene.h"
+#include "screens/ui_assistant.h"
+#include "session/session_assistant.h"
 
 namespace {
 constexpr float kSeconds = 5;
@@ -25,6 +29,9 @@ int main(int argc, char** argv) {
     KeyValueStore::Install(game.store);
     driver.engine().screenWidth = options.width;
     driver.engine().screenHeight = options.height;
+    std::vector<std::string> pages;
+    auto pageWatch =
+        UIAssistant::onShowPage.Add([&](const std::string& page) { pages.push_back(page); });
     const GameScene scene = BuildGameScene(driver.scene(), options);
     std::printf("seed %llu, %d levels\n", static_cast<unsigned long long>(game.seed),
                 scene.levelCount);
@@ -36,6 +43,10 @@ int main(int argc, char** argv) {
     for (const Chip* chip : driver.scene().FindObjectsOfType<Chip>())
       ++chips[chip->gameObject()->name];
     for (const auto& [name, count] : chips) std::printf("  %d x %s\n", count, name.c_str());
+    std::printf("pages shown:");
+    for (const std::string& page : pages) std::printf(" %s", page.c_str());
+    std::printf("\n");
+    if (SessionAssistant::main) std::printf("score %d\n", SessionAssistant::main->score);
     const AudioRecord& audio = driver.backend().audio();
     std::printf("%d frames in %.1f s of game time, %zu sound commands\n",
                 driver.backend().framesPresented(), kSeconds, audio.entries().size());
