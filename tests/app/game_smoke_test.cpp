@@ -20,6 +20,9 @@
 #include "content/game_scene.h"
 #include "content/png_writer.h"
 #include "platform/sqlite_key_value_store.h"
+#include "profile/date_time.h"
+#include "profile/user_profile.h"
+#include "profile/user_profile_utils.h"
 #include "support/board_input.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
@@ -223,15 +226,16 @@ TEST(GameSmoke, ShowsTheBoardTakesADragAndSavesOnClose) {
       << "the dragged chip left its cell; screenshot: " << dir << "/after_drag.png";
 
   // Closing ends the game cleanly with the profile written.
+  const DateTime closing = DateTime::UtcNow();
   game.Signal(SIGTERM);
   const std::optional<int> status = game.Wait(std::chrono::seconds(60));
   ASSERT_TRUE(status) << "the game did not end after being asked to";
   EXPECT_EQ(*status, 0) << "log: " << dir << "/game.log";
   SqliteKeyValueStore stored(save + "/save.db");
   EXPECT_EQ(stored.GetInt("FirstPass"), 1);
-  EXPECT_TRUE(stored.HasKey("Profile_last_save")) << "the profile was written on quit";
-  EXPECT_NE(stored.GetString("Profile_inventory").find("live:4"), std::string::npos)
-      << "full lives, one spent on the level: " << stored.GetString("Profile_inventory");
+  const UserProfile saved = UserProfileUtils::ReadProfileFromDevice(stored);
+  EXPECT_GE(saved.lastSave.ticks(), closing.ticks()) << "the profile was written on quit";
+  EXPECT_EQ(saved["live"], 4) << "full lives, one spent on the level";
 }
 
 }  // namespace
