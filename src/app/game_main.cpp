@@ -56,9 +56,10 @@ class RunReport {
     const double drawing = backend.drawingSeconds() * 1000.0 / frames;
     char line[200];
     std::snprintf(line, sizeof line,
-                  "%lld frames; CPU per frame %.2f ms in all, %.2f ms on the game's thread, "
-                  "%.2f ms of it drawing; peak memory %.1f MB",
-                  frames_, all, game, drawing, static_cast<double>(usage.ru_maxrss) / 1024.0);
+                  "%lld frames (%lld drawn); CPU per frame %.2f ms in all, %.2f ms on the game's "
+                  "thread, %.2f ms of it drawing; peak memory %.1f MB",
+                  frames_, backend.framesDrawn(), all, game, drawing,
+                  static_cast<double>(usage.ru_maxrss) / 1024.0);
     Log::Info(line);
   }
 

@@ -70,6 +70,8 @@ struct DrawItem {
   // Corners of the rectangle in pixels: bottom-left, bottom-right, top-right,
   // top-left, as seen before any flip.
   std::array<Vector2, 4> Corners() const;
+
+  bool operator==(const DrawItem&) const = default;
 };
 
 // Places a rectangle of `size` local units with its pivot at the local

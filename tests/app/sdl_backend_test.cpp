@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_output.h"
 #include "platform/input.h"
 #include "platform/key_value_store.h"
 #include "platform/scene.h"
@@ -130,6 +131,27 @@ TEST_F(SdlBackendTest, TheGameEndingItselfAlsoRunsTheQuitHooksOnce) {
   EXPECT_EQ(log, (std::vector<std::string>{"quit"}));
   EXPECT_EQ(std::get<int64_t>(store->disk()->at("saved")), 3);
   EXPECT_EQ(backend->framesPresented(), 3);
+}
+
+// A frame that shows what the window already shows is not drawn again,
+// unless the window lost its picture.
+TEST_F(SdlBackendTest, AnUnchangedFrameIsNotDrawnAgain) {
+  FrameOutput frame;
+  DrawItem box;
+  box.position = {50, 50};
+  box.size = {20, 20};
+  frame.drawList.push_back(box);
+  backend->Present(frame);
+  backend->Present(frame);
+  EXPECT_EQ(backend->framesDrawn(), 1);
+  frame.drawList[0].position.x = 60;
+  backend->Present(frame);
+  EXPECT_EQ(backend->framesDrawn(), 2);
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED);
+  backend->PumpEvents(*engine);
+  backend->Present(frame);
+  EXPECT_EQ(backend->framesDrawn(), 3);
+  EXPECT_EQ(backend->framesPresented(), 4);
 }
 
 }  // namespace

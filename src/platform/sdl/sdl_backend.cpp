@@ -146,8 +146,13 @@ void SdlBackend::PumpEvents(Engine& engine) {
           case SDL_WINDOWEVENT_MAXIMIZED:
           case SDL_WINDOWEVENT_SHOWN:
             SetMinimized(engine, false);
+            redraw_ = true;
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            redraw_ = true;
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            redraw_ = true;
             UpdateScreenSize(&engine);
             break;
           case SDL_WINDOWEVENT_CLOSE:
@@ -169,10 +174,17 @@ InputSnapshot SdlBackend::PollInput() {
 }
 
 void SdlBackend::Present(const FrameOutput& frame) {
-  const double before = ThreadSeconds();
-  renderer_->Draw(frame.drawList);
-  SDL_RenderPresent(sdlRenderer_);
-  drawingSeconds_ += ThreadSeconds() - before;
+  // A board at rest draws the same picture frame after frame; drawing it
+  // again in software would only burn the processor.
+  if (redraw_ || frame.drawList != shown_) {
+    const double before = ThreadSeconds();
+    renderer_->Draw(frame.drawList);
+    SDL_RenderPresent(sdlRenderer_);
+    drawingSeconds_ += ThreadSeconds() - before;
+    shown_ = frame.drawList;
+    redraw_ = false;
+    ++framesDrawn_;
+  }
   ++framesPresented_;
   audio_->Apply(frame.audio);
   for (const std::string& url : frame.linksOpened)

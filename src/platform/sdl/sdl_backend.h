@@ -53,6 +53,8 @@ class SdlBackend : public Backend {
   SdlAudio& audio() { return *audio_; }
   // Frames presented so far.
   long long framesPresented() const { return framesPresented_; }
+  // Frames actually drawn: a frame that shows exactly what the window shows is skipped.
+  long long framesDrawn() const { return framesDrawn_; }
   // Processor time this thread spent drawing and presenting, in seconds.
   double drawingSeconds() const { return drawingSeconds_; }
 
@@ -72,5 +74,8 @@ class SdlBackend : public Backend {
   bool minimized_ = false;
   bool keptAwake_ = false;
   long long framesPresented_ = 0;
+  long long framesDrawn_ = 0;
+  std::vector<DrawItem> shown_;  // what the window shows now
+  bool redraw_ = true;           // the window lost its picture (shown, resized, exposed)
   double drawingSeconds_ = 0;
 };
