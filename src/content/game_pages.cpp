@@ -10,6 +10,7 @@
 #include "board/level.h"
 #include "board/level_profile.h"
 #include "board/util.h"
+#include "content/level_button_look.h"
 #include "content/page_label.h"
 #include "content/procedural_music.h"
 #include "platform/animation.h"
@@ -173,13 +174,21 @@ UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
     const Vector2 at{-400.f + 200.f * static_cast<float>((n - 1) % 5),
                      560.f - 190.f * static_cast<float>((n - 1) / 5)};
     GameObject* cell = b.Box("Level_" + std::to_string(n), levelList->gameObject(), at, {170, 170});
-    cell->AddComponent<UIImage>()->sprite = "map_button";
-    // Only the levels the player has reached open; the others show a dash.
+    auto* face = cell->AddComponent<UIImage>();
+    face->sprite = "map_button";
+    // Only the levels the player has reached open; the others wear a padlock.
     cell->AddComponent<UIButton>()->onClick.push_back([n] {
       if (n <= ReachedLevel()) Level::LoadLevel(n);
     });
     b.Label(
-        cell, {0, 0}, [n] { return n <= ReachedLevel() ? std::to_string(n) : "-"; }, 64);
+        cell, {0, 0}, [n] { return n <= ReachedLevel() ? std::to_string(n) : ""; }, 64);
+    GameObject* padlock = b.Box("Padlock", cell, {0, 0}, {90, 90});
+    auto* padlockImage = padlock->AddComponent<UIImage>();
+    padlockImage->sprite = "lock";
+    padlockImage->raycastTarget = false;  // a press goes to the button beneath
+    auto* look = cell->AddComponent<LevelButtonLook>(n, ReachedLevel);
+    look->face = face;
+    look->padlock = padlock;
   }
 
   CPanel* selected = b.Panel("LevelSelectedPopupPanel", kDim);

@@ -198,7 +198,14 @@ TEST_F(LevelFlow, QuittingFromThePauseLeavesTheBoardForTheLevelList) {
   EXPECT_TRUE(Slot::all.empty());
   EXPECT_FALSE(GameCamera::main->playing);
   EXPECT_EQ(LiveSystemAssistant::lives(), 4) << "a level left is a level lost";
-  // The level list leads into a level the player has reached, and into no other.
+  // The level list leads into a level the player has reached, and into no other;
+  // the others wear a padlock.
+  auto padlocked = [this](const char* level) {
+    Transform* padlock = scene().Find(level)->transform().Find("Padlock");
+    return padlock && padlock->gameObject()->activeSelf();
+  };
+  EXPECT_FALSE(padlocked("Level_1"));
+  EXPECT_TRUE(padlocked("Level_2"));
   ASSERT_TRUE(Click("Level_2"));
   StepSeconds(0.5f);
   EXPECT_EQ(Page(), "LevelList");
