@@ -5,12 +5,11 @@
 #include "platform/engine.h"
 
 Scene::~Scene() {
-  tornDown_ = true;
   // Tear down roots last-created first, so managers made first outlive the rest.
   std::vector<GameObject*> roots;
   for (auto& o : objects_)
     if (o && !o->parent_) roots.push_back(o.get());
-  for (auto it = roots.rbegin(); it != roots.rend(); ++it) Tear(*it, false);
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) Tear(*it);
   objects_.clear();
   graveyard_.clear();
   componentGraveyard_.clear();
@@ -85,7 +84,7 @@ void Scene::Destroy(Component* component) {
 
 void Scene::DestroyImmediate(GameObject* object) {
   if (!object || !object->IsAlive()) return;
-  Tear(object, false);
+  Tear(object);
 }
 
 GameObject* Scene::Find(std::string_view name) const {
@@ -142,7 +141,7 @@ void Scene::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) co
   for (GameObject* child : object->children_) CollectSubtree(child, out);
 }
 
-void Scene::Tear(GameObject* object, bool /*releaseNow*/) {
+void Scene::Tear(GameObject* object) {
   std::vector<GameObject*> subtree;
   CollectSubtree(object, subtree);
   for (GameObject* o : subtree) {
@@ -204,7 +203,7 @@ void Scene::FlushDestroyed() {
     std::vector<Ref<GameObject>> objects;
     objects.swap(pendingDestroy_);
     for (auto& ref : objects)
-      if (GameObject* o = ref.get()) Tear(o, false);
+      if (GameObject* o = ref.get()) Tear(o);
   }
   Compact();
   ReleaseGraveyard();

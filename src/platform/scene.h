@@ -74,7 +74,7 @@ class Scene {
   // that went inactive (ending their routines).
   void ApplyActivation(const std::vector<GameObject*>& enabled,
                        const std::vector<GameObject*>& disabled);
-  void Tear(GameObject* object, bool releaseNow);
+  void Tear(GameObject* object);
   void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
   void ReleaseGraveyard();
   // Closes the gaps left by destroyed objects and components, renumbering slots.
@@ -99,5 +99,4 @@ class Scene {
   std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
-  bool tornDown_ = false;
 };
