@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "board/field_assistant.h"
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "board/slot.h"
 #include "content/board_managers.h"
 #include "platform/headless/headless_driver.h"

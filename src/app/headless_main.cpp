@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/common/game_start.h"
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "chips/chip.h"
 #include "content/game_scene.h"
 #include "platform/headless/headless_driver.h"

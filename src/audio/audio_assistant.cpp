@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/board_hooks.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
 #include "platform/time.h"
@@ -20,13 +19,11 @@ void AudioAssistant::Awake() {
   mixBuffer.clear();
   StartRoutine(MixBufferRoutine());
   mute = KeyValueStore::Current().GetInt(kMute) == 1;
-  BoardHooks::shot = [](const std::string& sound) { Shot(sound); };
 }
 
 void AudioAssistant::OnDestroy() {
   if (main != this) return;
   main = nullptr;
-  BoardHooks::shot = nullptr;
 }
 
 Routine AudioAssistant::MixBufferRoutine() {
@@ -42,6 +39,7 @@ Routine AudioAssistant::MixBufferRoutine() {
 }
 
 void AudioAssistant::Shot(const std::string& clip) {
+  onShot.Invoke(clip);
   if (!main) return;
   const Sound* sound = main->GetSoundByName(clip);
   if (!sound) return;

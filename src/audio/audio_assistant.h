@@ -7,6 +7,7 @@
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/random.h"
 
 // Plays the music of the pages and the game's sounds by name. A burst of
@@ -39,6 +40,8 @@ class AudioAssistant : public Component {
 
   // Plays one random clip of the sound named `clip`, once per window.
   static void Shot(const std::string& clip);
+  // Raised for every sound the game asks for, before repeats are dropped.
+  static inline Event<const std::string&> onShot;
   // The first sound of this name, or nullptr.
   const Sound* GetSoundByName(const std::string& name) const;
   // Fades the music over to the named track; an unknown name fades it out.

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/random.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
 
 Field::Field(int width_, int height_)
     : width(width_),
@@ -36,7 +36,7 @@ void Field::FirstChipGeneration() {
   // A random cyclic arrangement: no colour keeps its place.
   std::array<int, 6> mask{0, 1, 2, 3, 4, 5};
   for (int k = 5; k >= 1; --k) std::swap(mask[k], mask[Random::Range(0, k)]);
-  if (SessionAssistant::main) SessionAssistant::main->colorMask = mask;
+  if (SessionState::main) SessionState::main->colorMask = mask;
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y)
       if (chips(x, y) >= 0 && chips(x, y) != 9) chips(x, y) = mask[chips(x, y)];

@@ -7,7 +7,9 @@
 
 #include "board/board_hooks.h"
 #include "board/content_assistant.h"
-#include "board/level_profile.h"
+#include "board/level.h"
+#include "profile/profile_hooks.h"
+#include "core/level_profile.h"
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "board/util.h"
@@ -22,7 +24,10 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "screens/game_camera.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
+#include "screens/ui_assistant.h"
+#include "screens/c_panel.h"
+#include "profile/live_system_assistant.h"
 
 namespace {
 
@@ -93,10 +98,18 @@ ContentAssistant& Content() {
 
 void FieldAssistant::Awake() {
   main = this;
+  ProfileHooks::startLevel = [](int level) {
+    auto found = Level::all.find(level);
+    if (found == Level::all.end() || !main) return;
+    LevelProfile::main = found->second;
+    main->StartLevel();
+  };
 }
 
 void FieldAssistant::OnDestroy() {
-  if (main == this) main = nullptr;
+  if (main != this) return;
+  main = nullptr;
+  ProfileHooks::startLevel = nullptr;
 }
 
 Vector3 FieldAssistant::SlotPosition(int x, int y) const {
@@ -111,18 +124,18 @@ void FieldAssistant::StartLevel() {
 }
 
 Routine FieldAssistant::StartLevelRoutine() {
-  BoardHooks::ShowPage("Loading");
-  while (BoardHooks::PanelAnimations() > 0) co_await NextFrame{};
-  BoardHooks::BurnLive();
-  SessionAssistant* session = SessionAssistant::main;
+  UIAssistant::Show("Loading");
+  while (CPanel::uiAnimation > 0) co_await NextFrame{};
+  if (LiveSystemAssistant::main) LiveSystemAssistant::BurnLive();
+  SessionState* session = SessionState::main;
   session->SetEnabled(false);
-  SessionAssistant::Reset();
+  BoardHooks::ResetSession();
   co_await CreateField();
   session->SetEnabled(true);
   session->eventCount += 1;
-  session->StartSession(Profile().target, Profile().limitation);
-  if (GameCamera::main) GameCamera::main->ShowField();
-  BoardHooks::ShowPage("Field");
+  BoardHooks::StartSession(Profile().target, Profile().limitation);
+  if (GameCamera::main) GameCamera::main->ShowField(field->width, field->height);
+  UIAssistant::Show("Field");
 }
 
 void FieldAssistant::RemoveField() {
@@ -298,7 +311,7 @@ Routine FieldAssistant::GeneratePowerups() {
     for (int y = 0; y < field->height; ++y) {
       const int32_t code = field->powerUps(x, y);
       if (code < 1 || !field->slots(x, y)) continue;
-      for (const auto& entry : SessionAssistant::main->powerups)
+      for (const auto& entry : SessionState::main->powerups)
         if (entry.levelEditorID == code) {
           AddPowerup(x, y, entry.name);
           break;
@@ -328,7 +341,7 @@ Chip* FieldAssistant::GetNewSimpleChip(int x, int y, Vector3 position, int id) {
 
 Chip* FieldAssistant::GetNewSimpleChip(int x, int y, Vector3 position) {
   const int r = Random::Range(0, field ? field->chipCount : 1);
-  return GetNewSimpleChip(x, y, position, SessionAssistant::main->colorMask[r]);
+  return GetNewSimpleChip(x, y, position, SessionState::main->colorMask[r]);
 }
 
 Chip* FieldAssistant::GetNewStone(int x, int y, Vector3 position) {
@@ -341,7 +354,7 @@ Chip* FieldAssistant::GetSugarChip(int x, int y, Vector3 position) {
 
 Chip* FieldAssistant::GetNewBomb(int x, int y, const std::string& powerup, Vector3 position,
                                  int id) {
-  for (const auto& entry : SessionAssistant::main->powerups) {
+  for (const auto& entry : SessionState::main->powerups) {
     if (entry.name != powerup) continue;
     const std::string key = entry.contentName + (entry.color ? ColourName(id) : "");
     return PutChip(x, y, key, key, position);
@@ -352,10 +365,10 @@ Chip* FieldAssistant::GetNewBomb(int x, int y, const std::string& powerup, Vecto
 Chip* FieldAssistant::AddPowerup(int x, int y, const std::string& powerup) {
   Slot* slot = Slot::GetSlot(x, y);
   if (!slot || !slot->slotForChip) return nullptr;
-  const auto& catalogue = SessionAssistant::main->powerups;
+  const auto& catalogue = SessionState::main->powerups;
   // A power-up the catalogue does not know leaves the chip in place.
   if (std::none_of(catalogue.begin(), catalogue.end(),
-                   [&](const SessionAssistant::PowerUps& p) { return p.name == powerup; }))
+                   [&](const PowerUps& p) { return p.name == powerup; }))
     return nullptr;
   SlotForChip* holder = slot->slotForChip;
   Chip* old = holder->GetChip();

@@ -3,8 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "board/board_hooks.h"
 #include "platform/scene.h"
+#include "screens/ui_assistant.h"
+#include "screens/c_panel.h"
+#include "profile/live_system_assistant.h"
 
 void Level::Awake() {
   profile->level = transform().GetSiblingIndex() + 1;
@@ -14,9 +16,9 @@ void Level::Awake() {
 }
 
 void Level::LoadLevel(int key) {
-  if (BoardHooks::PanelAnimations() > 0) return;
+  if (CPanel::uiAnimation > 0) return;
   auto it = all.find(key);
   if (it == all.end()) return;
   LevelProfile::main = it->second;
-  BoardHooks::ShowPage(BoardHooks::Lives() < 1 ? "NotEnoughLives" : "LevelSelectedPopup");
+  UIAssistant::Show(LiveSystemAssistant::LivesToPlay() < 1 ? "NotEnoughLives" : "LevelSelectedPopup");
 }

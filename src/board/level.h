@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "platform/component.h"
 
 // Carries one level's profile. Levels are siblings under one parent; their

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/level_file_error.h"
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 
 // Level files: one human-readable JSON file per level (the format is described
 // in levels/README.md). Every reader throws LevelFileError on a file it refuses.

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 
 // The fields of a level file, shared by the reader and the writer so that both
 // always agree on names and valid values.

@@ -9,7 +9,7 @@
 #include "obstacles/block_interface.h"
 #include "obstacles/jelly.h"
 #include "platform/engine.h"
-#include "session/scoring.h"
+#include "board/board_hooks.h"
 
 namespace {
 int Index(Side side) {
@@ -109,5 +109,5 @@ bool Slot::GetChipShadow() const {
 }
 
 void Slot::SetScore(float s) {
-  AwardScore(s, transform().position(), -1);
+  BoardHooks::AwardScore(s, transform().position(), -1);
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "board/side.h"
+#include "core/side.h"
 #include "board/slot_map.h"
 #include "platform/component.h"
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
-#include "board/side.h"
+#include "core/side.h"
 #include "platform/component.h"
-#include "session/session_assistant.h"
+#include "core/session_types.h"
 
 class Chip;
 class Slot;
@@ -26,7 +27,9 @@ class SlotForChip : public Component {
   Slot* operator[](Side side) const;
 
   // The line match through this cell.
-  std::optional<SessionAssistant::Solution> MatchAnaliz() const;
+  std::optional<Solution> MatchAnaliz() const;
   // The 2 x 2 square match containing this cell.
-  std::optional<SessionAssistant::Solution> MatchSquareAnaliz() const;
+  std::optional<Solution> MatchSquareAnaliz() const;
+  // Every line and square match of the board, slot by slot, from one look at the board.
+  static std::vector<Solution> BoardSolutions();
 };

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "board/side.h"
+#include "core/side.h"
 #include "platform/math.h"
 #include "platform/routine.h"
 

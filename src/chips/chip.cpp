@@ -4,8 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "board/board_hooks.h"
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "board/util.h"
@@ -16,9 +15,9 @@
 #include "platform/animation.h"
 #include "platform/scene.h"
 #include "platform/time.h"
-#include "session/animation_assistant.h"
-#include "session/scoring.h"
-#include "session/session_assistant.h"
+#include "board/board_hooks.h"
+#include "core/session_state.h"
+#include "audio/audio_assistant.h"
 
 void Chip::SetGravity(bool value) {
   mGravity = value;
@@ -42,7 +41,7 @@ void Chip::OnDestroy() {
 
 bool Chip::OnMessage(std::string_view name) {
   if (name != "OnHit") return false;
-  BoardHooks::Shot("ChipHit");
+  AudioAssistant::Shot("ChipHit");
   return true;
 }
 
@@ -68,8 +67,8 @@ void Chip::DestroyChip() {
 void Chip::HideChip(bool collection) {
   if (destroying) return;
   destroying = true;
-  if (collection && id >= 0 && id <= 5 && SessionAssistant::main)
-    SessionAssistant::main->countOfEachTargetCount[id] -= 1;
+  if (collection && id >= 0 && id <= 5 && SessionState::main)
+    SessionState::main->countOfEachTargetCount[id] -= 1;
   ParentRemove();
   StartRoutine(HideChipRoutine());
 }
@@ -94,7 +93,7 @@ Routine Chip::FlashingRoutine(int eventCount) {
   Animation* player = anim.get();
   if (!player || !player->GetState("Flashing")) co_return;
   player->Play("Flashing");
-  while (SessionAssistant::main && SessionAssistant::main->eventCount == eventCount)
+  while (SessionState::main && SessionState::main->eventCount == eventCount)
     co_await NextFrame{};
   // Let the current flash finish before stopping.
   auto cycleTime = [this] {
@@ -116,7 +115,7 @@ void Chip::ParentRemove() {
 
 bool Chip::IsMatcheble() const {
   if (id < 0 || destroying) return false;
-  if (!SessionAssistant::main || SessionAssistant::main->gravity == 0) return true;
+  if (!SessionState::main || SessionState::main->gravity == 0) return true;
   if (move) return false;
   const Slot* s = slot();
   if (!s || !(transform().localPosition == Vector3{}) || velocity != 0) return false;
@@ -213,8 +212,8 @@ int Chip::GetPotencial() const {
       break;
     case FieldTarget::Color:
       for (const Chip* c : chips)
-        if (c->id >= 0 && c->id <= 5 && SessionAssistant::main &&
-            SessionAssistant::main->countOfEachTargetCount[c->id] >= 1)
+        if (c->id >= 0 && c->id <= 5 && SessionState::main &&
+            SessionState::main->countOfEachTargetCount[c->id] >= 1)
           p += 10;
       break;
     case FieldTarget::SugarDrop:
@@ -231,10 +230,9 @@ void Chip::Swap(Chip* chip, Side side) {
   if (!chip) return;
   Slot* s = chip->slot();
   if (!s || !(*s)[side]) return;
-  if (AnimationAssistant::main)
-    AnimationAssistant::main->SwapTwoItem(chip, (*s)[side]->GetChip(), false);
+  BoardHooks::SwapTwoItem(chip, (*s)[side]->GetChip(), false);
 }
 
 void Chip::SetScore(float s) {
-  AwardScore(s, transform().position(), id);
+  BoardHooks::AwardScore(s, transform().position(), id);
 }

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "board/side.h"
+#include "core/side.h"
 #include "platform/component.h"
 #include "platform/math.h"
-#include "session/counter_hold.h"
+#include "core/counter_hold.h"
 
 class Animation;
 class ChipLogic;
@@ -85,7 +85,7 @@ class Chip : public Component {
   void SetScore(float s);
 
  private:
-  CounterHold gravityHold_{&SessionAssistant::gravity};
+  CounterHold gravityHold_{&SessionState::gravity};
   Routine HideChipRoutine();
   Routine FlashingRoutine(int eventCount);
   // One frame of motion.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/component.h"
-#include "session/counter_hold.h"
+#include "core/counter_hold.h"
 
 class Chip;
 
@@ -31,5 +31,5 @@ class ChipLogic : public Component {
   virtual std::vector<Chip*>& GetDangeredChips(std::vector<Chip*>& stack) { return stack; }
 
  private:
-  CounterHold mMatching{&SessionAssistant::matching};
+  CounterHold mMatching{&SessionState::matching};
 };

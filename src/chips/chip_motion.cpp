@@ -2,7 +2,7 @@
 #include "board/slot_for_chip.h"
 #include "chips/chip.h"
 #include "platform/time.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
 
 // Motion works in the chip's own cell: the cell's position is the chip's local
 // origin, so arrival is an exact comparison with zero.
@@ -12,7 +12,7 @@ void Chip::Update() {
 }
 
 void Chip::Motion() {
-  SessionAssistant* session = SessionAssistant::main;
+  SessionState* session = SessionState::main;
   if (!parentSlot || !session || !session->isPlaying) return;
   const float dt = Time::deltaTime();
   if (!(impulse == Vector3{})) {
@@ -63,7 +63,7 @@ void Chip::Fall(float dt) {
     if (!move) return;
     move = false;
     velocity = 0;
-    movementID = SessionAssistant::main->GetMovementID();
+    movementID = SessionState::main->GetMovementID();
     SendMessage("OnHit");
     SetGravity(false);
     return;

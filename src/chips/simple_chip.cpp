@@ -1,6 +1,5 @@
 #include "chips/simple_chip.h"
 
-#include "board/board_hooks.h"
 #include "board/util.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
@@ -9,7 +8,8 @@
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "platform/time.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
+#include "audio/audio_assistant.h"
 
 void SimpleChip::Awake() {
   ChipLogic::Awake();
@@ -21,20 +21,20 @@ void SimpleChip::Awake() {
 void SimpleChip::OnDisable() {
   ChipLogic::OnDisable();
   // A plain chip counts as collected for its colour when it disappears.
-  if (counted_ || !chip || chip->id < 0 || chip->id > 5 || !SessionAssistant::main) return;
+  if (counted_ || !chip || chip->id < 0 || chip->id > 5 || !SessionState::main) return;
   counted_ = true;
-  SessionAssistant::main->countOfEachTargetCount[chip->id] -= 1;
+  SessionState::main->countOfEachTargetCount[chip->id] -= 1;
 }
 
 Routine SimpleChip::DestroyChipFunction() {
   SetMatching(true);
-  BoardHooks::Shot("ChipCrush");
+  AudioAssistant::Shot("ChipCrush");
   co_await WaitForSeconds{0.1f};
   chip->ParentRemove();
   SetMatching(false);
   const int id = chip->id;
-  if (id >= 0 && id <= 5 && SessionAssistant::main &&
-      SessionAssistant::main->countOfEachTargetCount[id] > 0) {
+  if (id >= 0 && id <= 5 && SessionState::main &&
+      SessionState::main->countOfEachTargetCount[id] > 0) {
     const std::string name = "ColorTargetItem" + std::string(Chip::chipTypes[id]);
     if (GameObject* target = gameObject()->scene().Find(name)) co_await FlyToTarget(*target);
   }

@@ -1,7 +1,7 @@
 #include "chips/slot_generator.h"
 
 #include "board/field_assistant.h"
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "board/util.h"
@@ -9,7 +9,7 @@
 #include "chips/sugar_chip.h"
 #include "platform/random.h"
 #include "platform/time.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
 
 void SlotGenerator::Awake() {
   slot = GetComponent<Slot>();
@@ -17,7 +17,7 @@ void SlotGenerator::Awake() {
 }
 
 void SlotGenerator::Update() {
-  SessionAssistant* session = SessionAssistant::main;
+  SessionState* session = SessionState::main;
   // Nothing while the board is being built (the session is switched off).
   if (!session || !session->enabled() || !session->CanIGravity()) return;
   if (!slot || slot->GetChip() || slot->GetBlock() || !FieldAssistant::main) return;

@@ -9,7 +9,7 @@
 #include "chips/slot_generator.h"
 #include "chips/slot_teleport.h"
 #include "platform/random.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
 
 void SlotGravity::Awake() {
   slot = GetComponent<Slot>();
@@ -27,7 +27,7 @@ bool SlotGravity::OnMessage(std::string_view name) {
 }
 
 void SlotGravity::GravityReaction() {
-  if (!SessionAssistant::main || !SessionAssistant::main->CanIGravity()) return;
+  if (!SessionState::main || !SessionState::main->CanIGravity()) return;
   Chip* c = slotForChip ? slotForChip->GetChip() : nullptr;
   chip = c;
   // A chip being destroyed stays where it is.

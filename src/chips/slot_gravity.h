@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "board/side.h"
+#include "core/side.h"
 #include "platform/component.h"
 
 class Chip;

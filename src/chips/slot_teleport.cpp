@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "board/slot.h"
 #include "chips/chip.h"
 #include "platform/scene.h"
 #include "platform/time.h"
-#include "session/animation_assistant.h"
-#include "session/session_assistant.h"
+#include "board/board_hooks.h"
+#include "core/session_state.h"
 
 void SlotTeleport::Awake() {
   slot = GetComponent<Slot>();
@@ -34,7 +34,7 @@ int2 SlotTeleport::ConvertIDtoPosition(int teleportID) {
 void SlotTeleport::Update() {
   Slot* to = target.get();
   if (!to || !slot) return;
-  if (!SessionAssistant::main || !SessionAssistant::main->CanIGravity()) return;
+  if (!SessionState::main || !SessionState::main->CanIGravity()) return;
   Chip* chip = slot->GetChip();
   if (!chip || to->GetChip() || slot->GetBlock() || to->GetBlock()) return;
   // Only a chip that has come to rest here goes.
@@ -42,5 +42,5 @@ void SlotTeleport::Update() {
   const float now = Time::time();
   if (now < lastTime + delay) return;
   lastTime = now;
-  if (AnimationAssistant::main) AnimationAssistant::main->TeleportChip(chip, to);
+  BoardHooks::TeleportChip(chip, to);
 }

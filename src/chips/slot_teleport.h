@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/side.h"
+#include "core/side.h"
 #include "platform/component.h"
 
 class Slot;

@@ -1,10 +1,10 @@
 #include "chips/stone_chip.h"
 
-#include "board/board_hooks.h"
 #include "board/content_assistant.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
 #include "platform/scene.h"
+#include "audio/audio_assistant.h"
 
 void StoneChip::Awake() {
   ChipLogic::Awake();
@@ -13,7 +13,7 @@ void StoneChip::Awake() {
 
 Routine StoneChip::DestroyChipFunction() {
   SetMatching(true);
-  BoardHooks::Shot("StoneCrush");
+  AudioAssistant::Shot("StoneCrush");
   PlayClip(*gameObject(), "Minimizing");
   co_await WaitForSeconds{0.1f};
   SetMatching(false);

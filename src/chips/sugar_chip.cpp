@@ -1,13 +1,13 @@
 #include "chips/sugar_chip.h"
 
-#include "board/board_hooks.h"
 #include "board/slot.h"
 #include "chips/chip.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "platform/time.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
+#include "audio/audio_assistant.h"
 
 void SugarChip::SetLive(bool value) {
   if (_live == value) return;
@@ -19,7 +19,7 @@ void SugarChip::Awake() {
   ChipLogic::Awake();
   chip->chipType = "SugarChip";
   SetLive(true);
-  BoardHooks::Shot("SugarCreate");
+  AudioAssistant::Shot("SugarCreate");
 }
 
 void SugarChip::OnDestroy() {
@@ -29,19 +29,19 @@ void SugarChip::OnDestroy() {
 
 void SugarChip::Update() {
   if (chip->destroying || chip->move || !chip->slot()) return;
-  const SessionAssistant* session = SessionAssistant::main;
+  const SessionState* session = SessionState::main;
   if (!session || !session->isPlaying || session->animate != 0 || session->matching != 0 ||
       session->gravity != 0)
     return;
   if (!chip->slot()->sugarDropSlot) return;
   chip->destroyable = true;
-  SessionAssistant::main->targetSugarDropsCount += 1;
+  SessionState::main->targetSugarDropsCount += 1;
   chip->DestroyChip();
 }
 
 Routine SugarChip::DestroyChipFunction() {
   SetMatching(true);
-  BoardHooks::Shot("SugarCrush");
+  AudioAssistant::Shot("SugarCrush");
   co_await WaitForSeconds{0.2f};
   SetMatching(false);
   chip->ParentRemove();

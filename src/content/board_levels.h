@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 
 class Scene;
 

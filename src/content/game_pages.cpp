@@ -8,7 +8,7 @@
 
 #include "board/field_assistant.h"
 #include "board/level.h"
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "board/util.h"
 #include "content/level_button_look.h"
 #include "content/page_label.h"

@@ -1,12 +1,12 @@
 #include "content/level_launcher.h"
 
-#include "board/board_hooks.h"
 #include "board/field_assistant.h"
 #include "board/level.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "profile/live_system_assistant.h"
 #include "profile/profile_assistant.h"
+#include "screens/c_panel.h"
 
 namespace {
 const std::string kFirstPass = "FirstPass";
@@ -24,7 +24,7 @@ void LevelLauncher::Start() {
 }
 
 Routine LevelLauncher::Launch() {
-  while (BoardHooks::PanelAnimations() > 0) co_await NextFrame{};
+  while (CPanel::uiAnimation > 0) co_await NextFrame{};
   co_await NextFrame{};
   if (firstStart_ && ProfileAssistant::main && ProfileAssistant::main->local_profile)
     ProfileAssistant::main->local_profile->SetItem("live", LiveSystemAssistant::lives_limit);

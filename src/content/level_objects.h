@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 
 class GameObject;
 class Scene;

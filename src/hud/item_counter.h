@@ -1,16 +1,8 @@
 #pragma once
 
 #include "platform/component.h"
-#include "platform/event.h"
+#include "profile/item_refresh.h"
 
-// Shows how many of one item the player owns. Any part that changes item
-// counts announces it with RefreshAll, which every counter and item mask on
-// screen listens to.
-class ItemCounter : public Component {
- public:
-  // Raised by RefreshAll.
-  static inline Event<> refresh;
-
-  // Tells every counter and item mask that item counts changed.
-  static void RefreshAll() { refresh.Invoke(); }
-};
+// The HUD's side of item counts: counters, item masks and store offers listen
+// to `refresh` and read the inventory again when RefreshAll announces a change.
+class ItemCounter : public Component, public ItemRefresh {};

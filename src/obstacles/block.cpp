@@ -1,12 +1,12 @@
 #include "obstacles/block.h"
 
-#include "board/board_hooks.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "chips/chip_clip.h"
 #include "chips/slot_gravity.h"
 #include "obstacles/obstacle_look.h"
 #include "platform/scene.h"
+#include "audio/audio_assistant.h"
 
 void Block::Initialize() {
   BlockInterface::Initialize();
@@ -23,7 +23,7 @@ void Block::BlockCrush(bool force) {
     FieldAssistant::main->field->blocks(slot->x, slot->y) = level;
   if (level > 0) {
     PlayClip(*gameObject(), "BlockCrush");
-    BoardHooks::Shot("BlockHit");
+    AudioAssistant::Shot("BlockHit");
     ShowLayer(sr.get(), sprites, level);
     return;
   }
@@ -41,7 +41,7 @@ Routine Block::DestroyingRoutine() {
   destroying = true;
   ShowCrushEffect(crush_effect, transform().position());
   PlayClip(*gameObject(), "BlockDestroy");
-  BoardHooks::Shot("BlockCrush");
+  AudioAssistant::Shot("BlockCrush");
   co_await WaitForClips(*gameObject());
   gameObject()->scene().Destroy(gameObject());
 }

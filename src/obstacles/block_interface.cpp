@@ -1,7 +1,7 @@
 #include "obstacles/block_interface.h"
 
 #include "board/slot.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
 
 void BlockInterface::Initialize() {
   if (slot) slot->gravity = false;
@@ -16,5 +16,5 @@ bool BlockInterface::TakeHit(bool force) {
 }
 
 int32_t BlockInterface::CurrentEvent() {
-  return SessionAssistant::main ? SessionAssistant::main->eventCount : 0;
+  return SessionState::main ? SessionState::main->eventCount : 0;
 }

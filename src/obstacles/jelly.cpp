@@ -1,6 +1,5 @@
 #include "obstacles/jelly.h"
 
-#include "board/board_hooks.h"
 #include "board/slot.h"
 #include "board/util.h"
 #include "chips/chip_clip.h"
@@ -8,7 +7,8 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "screens/animation_speed.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
+#include "audio/audio_assistant.h"
 
 void Jelly::Awake() {
   // The picture may sit on a child that wobbles.
@@ -36,13 +36,13 @@ bool Jelly::OnMessage(std::string_view name) {
 void Jelly::JellyCrush() {
   if (destroying) return;
   if (level <= 1) {
-    BoardHooks::Shot("JellyCrush");
+    AudioAssistant::Shot("JellyCrush");
     StartRoutine(DestroyingRoutine());
     return;
   }
   level -= 1;
   PlayClip(*gameObject(), "JellyCrush");
-  BoardHooks::Shot("JellyrHit");
+  AudioAssistant::Shot("JellyrHit");
   ShowLayer(sr.get(), sprites, level);
 }
 
@@ -55,8 +55,8 @@ void Jelly::UpdatePotentials() {}
 
 Routine Jelly::UpdatePotentialsRoutine() {
   for (;;) {
-    if (need_to_update_potentials && SessionAssistant::main) {
-      SessionAssistant* session = SessionAssistant::main;
+    if (need_to_update_potentials && SessionState::main) {
+      SessionState* session = SessionState::main;
       co_await Util::WaitFor([session] { return session->CanIWait(); }, 0.1f);
       UpdatePotentials();
     } else {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "board/board_hooks.h"
 #include "board/content_assistant.h"
 #include "board/slot.h"
 #include "board/util.h"
@@ -13,7 +12,8 @@
 #include "obstacles/obstacle_look.h"
 #include "platform/random.h"
 #include "platform/scene.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
+#include "audio/audio_assistant.h"
 
 void Weed::Awake() {
   anim = GetComponent<Animation>();
@@ -30,7 +30,7 @@ void Weed::OnDestroy() {
 
 void Weed::BlockCrush(bool force) {
   if (destroying || !TakeHit(force)) return;
-  if (SessionAssistant::main) lastWeedCrush = SessionAssistant::main->swapEvent;
+  if (SessionState::main) lastWeedCrush = SessionState::main->swapEvent;
   if (slot) slot->SetScore(1);
   StartRoutine(DestroyingRoutine());
 }
@@ -38,7 +38,7 @@ void Weed::BlockCrush(bool force) {
 Routine Weed::DestroyingRoutine() {
   destroying = true;
   ShowCrushEffect(crush_effect, transform().position());
-  BoardHooks::Shot("WeedCrush");
+  AudioAssistant::Shot("WeedCrush");
   PlayClip(*gameObject(), "JellyDestroy");
   co_await WaitForClips(*gameObject());
   if (slot) {
@@ -75,7 +75,7 @@ void Weed::Grow() {
     if (!weed) throw std::logic_error("template \"Weed\" has no Weed");
     target->SetBlock(weed);
     weed->slot = target;
-    BoardHooks::Shot("WeedCreate");
+    AudioAssistant::Shot("WeedCreate");
     weed->Initialize();
     seed -= 1;
     grown = true;

@@ -3,7 +3,7 @@
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "chips/chip.h"
-#include "session/animation_assistant.h"
+#include "board/board_hooks.h"
 
 namespace Blast {
 
@@ -35,7 +35,7 @@ Chip* HitCell(int x, int y, bool force) {
 }
 
 void Push(Vector3 center, float radius, float force) {
-  if (AnimationAssistant::main) AnimationAssistant::main->Explode(center, radius, force);
+  BoardHooks::Explode(center, radius, force);
 }
 
 void PushAtSlot(int x, int y, float radius, float force) {

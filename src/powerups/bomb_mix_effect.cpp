@@ -7,7 +7,7 @@
 #include "board/slot_for_chip.h"
 #include "chips/chip.h"
 #include "platform/scene.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
 
 void BombMixEffect::Initialize() {
   data.clear();
@@ -67,7 +67,7 @@ Routine BombMixEffect::Run() {
   const Slot* cell = chip->slot();
   transform().SetPosition(cell->transform().position());
   auto allowed = [this] {
-    const SessionAssistant* s = SessionAssistant::main;
+    const SessionState* s = SessionState::main;
     return s && (WaitsForRest() ? s->CanIWait() : s->CanIMatch());
   };
   while (!allowed()) co_await NextFrame{};

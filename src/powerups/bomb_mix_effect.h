@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "chips/chip_logic.h"
-#include "powerups/bomb_pair.h"
+#include "core/bomb_pair.h"
 
 class Slot;
 class SlotForChip;

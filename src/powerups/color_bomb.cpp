@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "board/board_hooks.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
 #include "powerups/blast.h"
 #include "powerups/lightning.h"
+#include "audio/audio_assistant.h"
 
 Chip* ColorBomb::TargetAt(int x, int y, int sx, int sy) const {
   if (x == sx && y == sy) return nullptr;
@@ -20,7 +20,7 @@ Routine ColorBomb::DestroyChipFunction() {
   if (BornNow()) co_return;
   SetMatching(true);
   ::PlayClip(*gameObject(), "ColorBump");
-  BoardHooks::Shot("ColorBombCrush");
+  AudioAssistant::Shot("ColorBombCrush");
   const Slot* cell = chip->slot();
   const int sx = cell ? cell->x : -1;
   const int sy = cell ? cell->y : -1;

@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "board/board_hooks.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "chips/chip.h"
@@ -11,13 +10,14 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "powerups/lightning.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
+#include "audio/audio_assistant.h"
 
 Routine ColorMixEffect::Play(int sx, int sy) {
-  SessionAssistant& session = *SessionAssistant::main;
+  SessionState& session = *SessionState::main;
   SetMatching(true);
   session.EventCounter();
-  BoardHooks::Shot("ColorBombCrush");
+  AudioAssistant::Shot("ColorBombCrush");
   session.EventCounter();
   std::array<std::vector<Slot*>, 6> byColour;
   for (SimpleChip* plain : gameObject()->scene().FindObjectsOfType<SimpleChip>()) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/board_hooks.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "board/util.h"
@@ -10,6 +9,7 @@
 #include "chips/chip_clip.h"
 #include "obstacles/branch.h"
 #include "powerups/blast.h"
+#include "audio/audio_assistant.h"
 
 Routine CrossBomb::DestroyChipFunction() {
   if (BornNow()) co_return;
@@ -22,7 +22,7 @@ Routine CrossBomb::DestroyChipFunction() {
   }
   SetMatching(true);
   ::PlayClip(*gameObject(), "CrossBump");
-  BoardHooks::Shot("CrossBombCrush");
+  AudioAssistant::Shot("CrossBombCrush");
   const int sx = cell->x;
   const int sy = cell->y;
   chip->ParentRemove();

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "board/side.h"
+#include "core/side.h"
 #include "powerups/powerup_logic.h"
 
 // The cross bomb: sweeps its whole row and column outward, one ring at a time.

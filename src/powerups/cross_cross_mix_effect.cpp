@@ -1,16 +1,16 @@
 #include "powerups/cross_cross_mix_effect.h"
 
-#include "board/board_hooks.h"
 #include "board/util.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
 #include "powerups/blast.h"
 #include "powerups/cross_bomb.h"
+#include "audio/audio_assistant.h"
 
 Routine CrossCrossMixEffect::Play(int sx, int sy) {
   SetMatching(true);
   PlayClip(*gameObject(), "CrossCrossBump");
-  BoardHooks::Shot("CrossBombCrush");
+  AudioAssistant::Shot("CrossBombCrush");
   chip->ParentRemove();
   Blast::HitFloor(sx, sy, false);
   CrossBomb::FreezRays(sx, sy, Util::allSides);

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/board_hooks.h"
 #include "board/field_assistant.h"
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "board/slot.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
@@ -15,7 +14,8 @@
 #include "platform/sprite_renderer.h"
 #include "platform/time.h"
 #include "powerups/blast.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
+#include "audio/audio_assistant.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ Routine Ladybird::DestroyChipFunction() {
   if (BornNow()) co_return;
   SetMatching(true);
   ::PlayClip(*gameObject(), "LadybirdBump");
-  BoardHooks::Shot("LadybirdCreate");
+  AudioAssistant::Shot("LadybirdCreate");
   for (SpriteRenderer* sprite : gameObject()->GetComponentsInChildren<SpriteRenderer>(true))
     sprite->sortingLayerName = "Foreground";
   if (const Slot* cell = chip->slot()) Blast::HitFloor(cell->x, cell->y, false);
@@ -71,11 +71,11 @@ Routine Ladybird::DestroyChipFunction() {
   angle = 0;
   // From here on the ladybird holds no counter: play goes on while it flies.
   while (!Fly(Time::deltaTime())) co_await NextFrame{};
-  SessionAssistant* session = SessionAssistant::main;
+  SessionState* session = SessionState::main;
   if (session) session->EventCounter();
   const Slot* hit = target.get();
   Crush(hit->x, hit->y);
-  BoardHooks::Shot("LadybirdCrush");
+  AudioAssistant::Shot("LadybirdCrush");
   if (session) session->EventCounter();
   targeting = false;
   DropTarget();
@@ -115,7 +115,7 @@ Routine Ladybird::Targeting() {
   co_await WaitForSeconds{0.3f};
   int seen = 0;
   while (targeting) {
-    SessionAssistant* session = SessionAssistant::main;
+    SessionState* session = SessionState::main;
     if (session && (!target || session->eventCount > seen)) {
       DropTarget();
       // Only a settled board is worth aiming at; until then the ladybird circles.

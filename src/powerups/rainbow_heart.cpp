@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/board_hooks.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "board/util.h"
@@ -11,7 +10,8 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "powerups/lightning.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
+#include "audio/audio_assistant.h"
 
 namespace {
 bool Holds(const std::vector<Ref<Chip>>& list, const Chip* c) {
@@ -31,10 +31,10 @@ Routine RainbowHeart::DestroyChipFunction() {
   if (BornNow()) co_return;
   ::PlayClip(*gameObject(), "RainbowHeartCrush");
   co_await Util::WaitFor(
-      [] { return SessionAssistant::main && SessionAssistant::main->CanIMatch(); }, 0.1f);
+      [] { return SessionState::main && SessionState::main->CanIMatch(); }, 0.1f);
   SetMatching(true);
-  BoardHooks::Shot("RainbowHeartCrush");
-  if (SessionAssistant::main) SessionAssistant::main->EventCounter();
+  AudioAssistant::Shot("RainbowHeartCrush");
+  if (SessionState::main) SessionState::main->EventCounter();
   if (const Slot* cell = chip->slot(); cell && FieldAssistant::main)
     FieldAssistant::main->JellyCrush(cell->x, cell->y);
   chips.push_back(chip);

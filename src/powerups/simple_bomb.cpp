@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "board/board_hooks.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "board/util.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
 #include "powerups/blast.h"
+#include "audio/audio_assistant.h"
 
 Routine SimpleBomb::DestroyChipFunction() {
   if (BornNow()) co_return;
   SetMatching(true);
   co_await WaitForSeconds{0.1f};
   ::PlayClip(*gameObject(), "SimpleBump");
-  BoardHooks::Shot("BombCrush");
+  AudioAssistant::Shot("BombCrush");
   const Slot* cell = chip->slot();
   const int sx = cell ? cell->x : 0;
   const int sy = cell ? cell->y : 0;

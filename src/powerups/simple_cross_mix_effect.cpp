@@ -2,20 +2,20 @@
 
 #include <array>
 
-#include "board/board_hooks.h"
 #include "board/field_assistant.h"
 #include "chips/chip_clip.h"
 #include "platform/animation.h"
 #include "powerups/blast.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
+#include "audio/audio_assistant.h"
 
 Routine SimpleCrossMixEffect::Play(int sx, int sy) {
   anim = GetComponent<Animation>();
-  SessionAssistant& session = *SessionAssistant::main;
+  SessionState& session = *SessionState::main;
   SetMatching(true);
   session.eventCount += 1;
   if (anim) anim->Play();
-  BoardHooks::Shot("CrossBombCrush");
+  AudioAssistant::Shot("CrossBombCrush");
   co_await WaitForSeconds{0.1f};
   if (FieldAssistant::main) FieldAssistant::main->JellyCrush(sx, sy);
   for (int i = 1; i <= 11; ++i) {

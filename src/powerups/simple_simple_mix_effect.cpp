@@ -1,18 +1,18 @@
 #include "powerups/simple_simple_mix_effect.h"
 
-#include "board/board_hooks.h"
 #include "board/field_assistant.h"
 #include "chips/chip_clip.h"
 #include "platform/animation.h"
 #include "powerups/blast.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
+#include "audio/audio_assistant.h"
 
 Routine SimpleSimpleMixEffect::Play(int cellX, int cellY) {
-  SessionAssistant& session = *SessionAssistant::main;
+  SessionState& session = *SessionState::main;
   SetMatching(true);
   session.eventCount += 1;
   if (Animation* player = GetComponent<Animation>()) player->Play();
-  BoardHooks::Shot("BombCrush");
+  AudioAssistant::Shot("BombCrush");
   session.eventCount += 1;
   sx = cellX;
   sy = cellY;

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/board_hooks.h"
-#include "hud/item_counter.h"
+#include "profile/item_refresh.h"
 #include "platform/input.h"
 #include "profile/profile_assistant.h"
 
@@ -59,7 +58,7 @@ void LiveSystemAssistant::AddLive() {
     profile->next_live_time = now + refilling_time;
   else
     profile->next_live_time = DateTime();
-  ItemCounter::RefreshAll();
+  ItemRefresh::RefreshAll();
 }
 
 Routine LiveSystemAssistant::LiveSystemRoutine() {
@@ -75,15 +74,11 @@ Routine LiveSystemAssistant::LiveSystemRoutine() {
 
 void LiveSystemAssistant::Awake() {
   main = this;
-  BoardHooks::lives = [] { return lives(); };
-  BoardHooks::burnLive = [] { BurnLive(); };
 }
 
 void LiveSystemAssistant::OnDestroy() {
   if (main != this) return;
   main = nullptr;
-  BoardHooks::lives = nullptr;
-  BoardHooks::burnLive = nullptr;
 }
 
 void LiveSystemAssistant::Start() {

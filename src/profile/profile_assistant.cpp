@@ -1,11 +1,9 @@
 #include "profile/profile_assistant.h"
 
-#include "board/field_assistant.h"
-#include "board/level.h"
-#include "board/level_profile.h"
-#include "hud/item_counter.h"
+#include "profile/item_refresh.h"
 #include "platform/key_value_store.h"
 #include "profile/live_system_assistant.h"
+#include "profile/profile_hooks.h"
 #include "profile/user_profile_utils.h"
 #include "screens/c_panel.h"
 #include "screens/ui_assistant.h"
@@ -37,10 +35,7 @@ Routine ProfileAssistant::FirstPass() {
   while (CPanel::uiAnimation > 0) co_await NextFrame{};
   co_await NextFrame{};
   if (local_profile) local_profile->SetItem("live", LiveSystemAssistant::lives_limit);
-  auto first = Level::all.find(1);
-  if (first == Level::all.end() || !FieldAssistant::main) co_return;
-  LevelProfile::main = first->second;
-  FieldAssistant::main->StartLevel();
+  ProfileHooks::StartLevel(1);
 }
 
 void ProfileAssistant::Write() {
@@ -71,7 +66,7 @@ void ProfileAssistant::ClearData() {
   local_profile = UserProfile{};
   KeyValueStore::Current().DeleteAll();
   Write();
-  ItemCounter::RefreshAll();
+  ItemRefresh::RefreshAll();
 }
 
 void ProfileAssistant::OnApplicationFocus(bool focused) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/field_assistant.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/time.h"
@@ -29,8 +28,7 @@ float GameCamera::GetTargetSize(int W, int H, int w, int h) {
 
 float GameCamera::GetTargetSize() const {
   const Engine& engine = gameObject()->scene().engine();
-  return GetTargetSize(engine.screenWidth, engine.screenHeight, FieldAssistant::width(),
-                       FieldAssistant::height());
+  return GetTargetSize(engine.screenWidth, engine.screenHeight, fieldWidth, fieldHeight);
 }
 
 Vector3 GameCamera::PlayPosition(float s) const {
@@ -51,6 +49,12 @@ void GameCamera::ApplySize(float s) {
 void GameCamera::StopGlide() {
   // A new glide takes over from one still running the other way.
   StopRoutine(glide_);
+}
+
+void GameCamera::ShowField(int width, int height) {
+  fieldWidth = width;
+  fieldHeight = height;
+  ShowField();
 }
 
 void GameCamera::ShowField() {

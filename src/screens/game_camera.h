@@ -16,6 +16,9 @@ class GameCamera : public Component {
   Vector3 playingPosition{0, -0.034f, -10};
   Ref<Camera> cam;  // on the same object
   bool playing = false;
+  // The board it frames, in slots; the board builder gives it with ShowField.
+  int fieldWidth = 0;
+  int fieldHeight = 0;
 
   void Awake() override;
   void OnDestroy() override;
@@ -27,6 +30,8 @@ class GameCamera : public Component {
   // The camera position for play at half-height `s`.
   Vector3 PlayPosition(float s) const;
   void ShowField();
+  // Frames a board of `width` x `height` slots and glides onto it.
+  void ShowField(int width, int height);
   Routine ShowFieldRoutine();
   void HideField();
   Routine HideFieldRoutine();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "audio/audio_assistant.h"
-#include "board/board_hooks.h"
 #include "platform/input.h"
 #include "platform/time.h"
 #include "screens/game_pause_object.h"
@@ -22,17 +21,11 @@ Vector2 CurrentScreenSize() {
 void UIAssistant::Awake() {
   main = this;
   screenSize = CurrentScreenSize();
-  BoardHooks::showPage = [](const std::string& page) {
-    if (main) main->ShowPage(page);
-  };
-  BoardHooks::panelAnimations = [] { return CPanel::uiAnimation; };
 }
 
 void UIAssistant::OnDestroy() {
   if (main != this) return;
   main = nullptr;
-  BoardHooks::showPage = nullptr;
-  BoardHooks::panelAnimations = nullptr;
 }
 
 void UIAssistant::Start() {

@@ -42,6 +42,10 @@ class UIAssistant : public Component {
 
   // Shows the page named `page_name`; dropped while a panel animates or when it is already shown.
   void ShowPage(std::string_view page_name, bool immediate = false);
+  // Shows `page` on the page system of the scene, if it has one.
+  static void Show(std::string_view page) {
+    if (main) main->ShowPage(page);
+  }
   void ShowPage(const Page& page, bool immediate);
   // Goes back to the page shown before the current one.
   void ShowPreviousPage();

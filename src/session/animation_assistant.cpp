@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "board/board_hooks.h"
 #include "board/slot.h"
+#include "session/session_assistant.h"
 #include "board/slot_for_chip.h"
 #include "chips/chip.h"
 #include "platform/scene.h"
@@ -11,6 +13,15 @@
 
 void AnimationAssistant::Awake() {
   main = this;
+  BoardHooks::swapTwoItem = [](Chip* a, Chip* b, bool force) {
+    if (main) main->SwapTwoItem(a, b, force);
+  };
+  BoardHooks::teleportChip = [](Chip* chip, Slot* target) {
+    if (main) main->TeleportChip(chip, target);
+  };
+  BoardHooks::explode = [](Vector3 center, float radius, float force) {
+    if (main) main->Explode(center, radius, force);
+  };
 }
 
 void AnimationAssistant::Start() {
@@ -18,7 +29,11 @@ void AnimationAssistant::Start() {
 }
 
 void AnimationAssistant::OnDestroy() {
-  if (main == this) main = nullptr;
+  if (main != this) return;
+  main = nullptr;
+  BoardHooks::swapTwoItem = nullptr;
+  BoardHooks::teleportChip = nullptr;
+  BoardHooks::explode = nullptr;
 }
 
 void AnimationAssistant::TeleportChip(Chip* chip, Slot* target) {

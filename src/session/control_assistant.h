@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "board/side.h"
+#include "core/side.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/math.h"

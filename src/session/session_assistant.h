@@ -7,92 +7,25 @@
 #include <string>
 #include <vector>
 
-#include "board/field_target.h"
-#include "board/limitation.h"
+#include "core/field_target.h"
+#include "core/limitation.h"
+#include "core/session_state.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 
 class Chip;
 class Slot;
 
-// The running level: activity counters and their gates, event counters, the
-// colour mask, the score, and the match tables set on the scene object.
-class SessionAssistant : public Component {
+// The running level: its routines (goal, limit, matching, hints, shuffles,
+// weeds, the end of the level) over the shared state of SessionState.
+class SessionAssistant : public SessionState {
  public:
-  // One match found on the board.
-  struct Solution {
-    int count = 0;
-    int potential = 0;
-    int id = 0;
-    std::vector<Chip*> chips;  // the analysed slot's chip first; valid within one pass
-    int x = 0;
-    int y = 0;
-    bool v = false;
-    bool h = false;
-    bool q = false;
-  };
-
-  // A rule of the combination table: which match shape leaves which power-up.
-  struct Combinations {
-    int priority = 0;
-    std::string powerup;
-    bool horizontal = true;
-    bool vertical = true;
-    bool square = false;
-    int minCount = 4;
-    std::string tag;
-  };
-
-  // One possible swap of two neighbouring cells, found by the move search.
-  struct Move {
-    int fromX = 0;  // the left cell of a horizontal pair, the lower one of a vertical pair
-    int fromY = 0;
-    int toX = 0;
-    int toY = 0;
-    std::optional<Solution> solution;  // the better match the swap would make
-    int potencial = 0;
-  };
-
-  // An entry of the power-up catalogue.
-  struct PowerUps {
-    std::string name;
-    std::string contentName;
-    bool color = true;
-    int levelEditorID = 0;
-    std::string levelEditorName;
-  };
+  using Solution = ::Solution;
+  using Combinations = ::Combinations;
+  using Move = ::Move;
+  using PowerUps = ::PowerUps;
 
   static inline SessionAssistant* main = nullptr;
-  // Points per unit of score factor.
-  static inline int scoreC = 10;
-
-  int blockCountTotal = 0;
-  int jellyCountTotal = 0;
-  bool squareCombination = true;
-  std::vector<Combinations> combinations;
-  std::vector<PowerUps> powerups;
-  int animate = 0;
-  int matching = 0;
-  int gravity = 0;
-  int lastMovementId = 0;
-  int movesCount = 0;
-  int swapEvent = 0;
-  std::array<int, 6> countOfEachTargetCount{};
-  float timeLeft = 0;
-  int eventCount = 0;
-  int score = 0;
-  std::array<int, 6> colorMask{};
-  int targetSugarDropsCount = 0;
-  int creatingSugarDropsCount = 0;
-  bool isPlaying = false;
-  bool outOfLimit = false;
-  bool reachedTheTarget = false;
-  int stars = 0;
-  bool targetRoutineIsOver = false;
-  bool limitationRoutineIsOver = false;
-  bool wait = false;
-  // Levels started so far; counts raised before the last Reset are not lowered.
-  int resetCount = 0;
 
   void Awake() override;
   void OnDestroy() override;
@@ -101,20 +34,6 @@ class SessionAssistant : public Component {
 
   // Puts the session back to the start of a level.
   static void Reset();
-  // Swaps may start: nothing falls and nothing is being destroyed.
-  bool CanIAnimate() const;
-  // Matches may be looked for: no swap animates and nothing falls.
-  bool CanIMatch() const;
-  // Chips may start falling: the board is quiet, or something already falls.
-  bool CanIGravity() const;
-  // The board is completely at rest.
-  bool CanIWait() const;
-  void EventCounter() { ++eventCount; }
-  // A fresh movement id; larger ids are more recent.
-  int GetMovementID() { return ++lastMovementId; }
-  int GetMovesCount() const { return movesCount; }
-  // The fraction of the level's limit still left.
-  float GetResource() const;
 
   // Starts play on the board just built: the goal preparations and the session's routines.
   void StartSession(FieldTarget sessionType, Limitation limitationType);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "board/level.h"
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "board/slot.h"
 #include "child_process.h"
 #include "chips/chip.h"

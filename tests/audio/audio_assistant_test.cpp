@@ -6,7 +6,6 @@
 #include <set>
 
 #include "audio_fixture.h"
-#include "board/board_hooks.h"
 
 namespace {
 
@@ -56,16 +55,20 @@ TEST_F(Sounds, EachPlayPicksOneOfTheSoundsClips) {
   EXPECT_GT(picked.count("ChipCrush2"), 5u);
 }
 
-TEST_F(Sounds, TheBoardsSoundRequestsReachTheAssistantOnlyWhileItExists) {
+TEST_F(Sounds, SoundRequestsAreAnnouncedAndPlayOnlyWhileTheAssistantExists) {
+  std::vector<std::string> asked;
+  auto shots = AudioAssistant::onShot.Add([&](const std::string& sound) { asked.push_back(sound); });
   Create();
   Step();
-  BoardHooks::Shot("ChipCrush");
+  AudioAssistant::Shot("ChipCrush");
   Step();
   EXPECT_EQ(EffectsPlayed(), 1);
   scene().Destroy(audio->gameObject());
   Step();
-  EXPECT_FALSE(BoardHooks::shot);
-  BoardHooks::Shot("ChipCrush");
+  EXPECT_EQ(AudioAssistant::main, nullptr);
+  AudioAssistant::Shot("ChipCrush");  // nothing to play it: no effect, no crash
+  Step();
+  EXPECT_EQ(asked, (std::vector<std::string>{"ChipCrush", "ChipCrush"}));
 }
 
 using Music = AudioTest;

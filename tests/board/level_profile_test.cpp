@@ -1,4 +1,4 @@
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "board/board_hooks.h"
 #include "board/level.h"
 #include "board/level_file.h"
 #include "content/level_objects.h"
+#include "profile/live_system_assistant.h"
+#include "profile/profile_assistant.h"
+#include "screens/c_panel.h"
+#include "screens/ui_assistant.h"
 #include "support/board_fixture.h"
 
 namespace {
@@ -15,15 +18,25 @@ class LevelRegistry : public BoardTest {
  protected:
   void SetUp() override {
     BoardTest::SetUp();
-    BoardHooks::showPage = [this](const std::string& page) { pages.push_back(page); };
-    BoardHooks::lives = [this] { return lives; };
-    BoardHooks::panelAnimations = [this] { return panels; };
+    // A page system with the two popups, and a profile whose lives the tests set.
+    GameObject* ui = Make("UI");
+    auto* pageSystem = ui->AddComponent<UIAssistant>();
+    for (const char* name : {"LevelSelectedPopup", "NotEnoughLives"}) {
+      UIAssistant::Page page;
+      page.name = name;
+      pageSystem->pages.push_back(page);
+    }
+    onShow_ = UIAssistant::onShowPage.Add([this](const std::string& page) { pages.push_back(page); });
+    GameObject* profile = Make("Profile");
+    profile->AddComponent<ProfileAssistant>()->local_profile = UserProfile{};
+    profile->AddComponent<LiveSystemAssistant>();
+    SetLives(5);
   }
   void TearDown() override {
-    BoardHooks::showPage = nullptr;
-    BoardHooks::lives = nullptr;
-    BoardHooks::panelAnimations = nullptr;
+    CPanel::uiAnimation = 0;
+    BoardTest::TearDown();
   }
+  static void SetLives(int lives) { ProfileAssistant::main->local_profile->SetItem("live", lives); }
   void MakeLevels(int n) {
     GameObject* parent = Make("Levels");
     for (int i = 0; i < n; ++i) {
@@ -33,8 +46,7 @@ class LevelRegistry : public BoardTest {
     }
   }
   std::vector<std::string> pages;
-  int lives = 5;
-  int panels = 0;
+  Event<const std::string&>::Subscription onShow_;
 };
 
 TEST_F(LevelRegistry, SiblingOrderNumbersTheLevels) {
@@ -54,15 +66,15 @@ TEST_F(LevelRegistry, LoadLevelChoosesAndOpensThePopup) {
   EXPECT_EQ(LevelProfile::main, Level::all.at(2));
   EXPECT_EQ(pages, std::vector<std::string>{"LevelSelectedPopup"});
 
-  panels = 1;
+  CPanel::uiAnimation = 1;
   Level::LoadLevel(1);
   Level::LoadLevel(7);
   EXPECT_EQ(LevelProfile::main, Level::all.at(2)) << "dropped while a panel animates";
-  panels = 0;
+  CPanel::uiAnimation = 0;
   Level::LoadLevel(7);
   EXPECT_EQ(LevelProfile::main, Level::all.at(2)) << "an unknown level changes nothing";
 
-  lives = 0;
+  SetLives(0);
   Level::LoadLevel(1);
   EXPECT_EQ(LevelProfile::main, Level::all.at(1));
   EXPECT_EQ(pages.back(), "NotEnoughLives");

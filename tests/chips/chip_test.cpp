@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/board_hooks.h"
+#include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "chips/simple_chip.h"
@@ -23,13 +23,13 @@ class Chips : public BoardTest {
   }
   void SetUp() override {
     BoardTest::SetUp();
-    BoardHooks::shot = [this](const std::string& sound) { sounds.push_back(sound); };
+    shots_ = AudioAssistant::onShot.Add([this](const std::string& sound) { sounds.push_back(sound); });
   }
-  void TearDown() override { BoardHooks::shot = nullptr; }
   int Played(const std::string& sound) const {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
   }
   std::vector<std::string> sounds;
+  Event<const std::string&>::Subscription shots_;
 };
 
 TEST_F(Chips, APlainChipHoldsMatchingThenLeavesItsCellAndShrinks) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/board_hooks.h"
+#include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "chips/chip.h"
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(OpenAndWalled, GravityCorner, ::testing::Bool());
 TEST_F(Gravity, APushedChipReturnsAndLandsOnce) {
   Board({"R", "G"});
   int hits = 0;
-  BoardHooks::shot = [&](const std::string& sound) { hits += sound == "ChipHit"; };
+  auto shots = AudioAssistant::onShot.Add([&](const std::string& sound) { hits += sound == "ChipHit"; });
   Chip* red = ChipAt(0, 1);
   const int before = session()->gravity;
   red->impulse = {3, 2, 0};
@@ -141,7 +141,6 @@ TEST_F(Gravity, APushedChipReturnsAndLandsOnce) {
   EXPECT_EQ(session()->gravity, before + 1);
   EXPECT_NE(red->transform().localPosition, Vector3{});
   StepSeconds(4);
-  BoardHooks::shot = nullptr;
   EXPECT_EQ(red->transform().localPosition, Vector3{});
   EXPECT_EQ(hits, 1);
   EXPECT_EQ(session()->gravity, before);

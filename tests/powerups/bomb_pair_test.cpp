@@ -1,4 +1,4 @@
-#include "powerups/bomb_pair.h"
+#include "core/bomb_pair.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "chips/chip.h"
 #include "platform/scene.h"
 #include "powerups/powerup_logic.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/field_assistant.h"
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "board/slot.h"
 #include "chips/chip.h"
 #include "obstacles/block.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/level.h"
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "content/board_managers.h"
 #include "platform/clip_builder.h"
 #include "platform/headless/headless_driver.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/field_assistant.h"
 #include "platform/time.h"
 #include "screens/ui_assistant.h"
 #include "support/board_fixture.h"
@@ -17,7 +18,7 @@ class BoardCamera : public BoardTest {
 TEST_F(BoardCamera, GlidesOntoANineByNineBoard) {
   Build(LevelProfile{});
   EXPECT_EQ(at(), GameCamera::restingPosition);
-  camera().ShowField();
+  camera().ShowField(FieldAssistant::width(), FieldAssistant::height());
   EXPECT_NEAR(camera().size(), 5.92f, 0.005f) << "max(9 x 0.37 x 1920 / 1080, 9 x 0.48)";
   const float firstStep = at().y;
   EXPECT_LT(firstStep, 10) << "the glide starts at once";
@@ -32,7 +33,7 @@ TEST_F(BoardCamera, GlidesOntoANineByNineBoard) {
 TEST_F(BoardCamera, GlidesOnRealTimeWhileTheGameIsPaused) {
   Build(LevelProfile{});
   Time::SetTimeScale(0);
-  camera().ShowField();
+  camera().ShowField(FieldAssistant::width(), FieldAssistant::height());
   StepSeconds(1);
   EXPECT_NEAR(at().y, -0.201f, 0.0005f);
   Time::SetTimeScale(1);
@@ -40,16 +41,16 @@ TEST_F(BoardCamera, GlidesOnRealTimeWhileTheGameIsPaused) {
 
 TEST_F(BoardCamera, ShowingTwiceMovesOnce) {
   Build(LevelProfile{});
-  camera().ShowField();
+  camera().ShowField(FieldAssistant::width(), FieldAssistant::height());
   StepSeconds(1);
-  camera().ShowField();
+  camera().ShowField(FieldAssistant::width(), FieldAssistant::height());
   Step();
   EXPECT_NEAR(at().y, -0.201f, 0.0005f) << "no second glide from the resting position";
 }
 
 TEST_F(BoardCamera, HidingKeepsTheZoomAndEndsAtRest) {
   Build(LevelProfile{});
-  camera().ShowField();
+  camera().ShowField(FieldAssistant::width(), FieldAssistant::height());
   StepSeconds(0.3f);
   camera().HideField();
   EXPECT_FALSE(camera().playing);
@@ -60,7 +61,7 @@ TEST_F(BoardCamera, HidingKeepsTheZoomAndEndsAtRest) {
 
 TEST_F(BoardCamera, RotatingReframesAtOnce) {
   Build(LevelProfile{});
-  camera().ShowField();
+  camera().ShowField(FieldAssistant::width(), FieldAssistant::height());
   StepSeconds(1);
   engine().screenWidth = 1920;
   engine().screenHeight = 1080;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "board/slot.h"
 #include "platform/headless/headless_advertising_sdk.h"
 #include "platform/time.h"

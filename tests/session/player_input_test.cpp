@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/field_assistant.h"
 #include "chips/chip.h"
 #include "platform/canvas.h"
 #include "platform/input.h"
@@ -27,7 +28,7 @@ class PlayerInput : public BoardTest {
     Board({"R G B",  //
            "G B R",  //
            "B R G"});
-    managers.camera->ShowField();
+    managers.camera->ShowField(FieldAssistant::width(), FieldAssistant::height());
     Step(60);
     requests_ = ControlAssistant::swap.Add(
         [this](Chip* chip, Side side) { requests.emplace_back(chip, side); });

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/board_hooks.h"
-#include "board/level_profile.h"
+#include "screens/ui_assistant.h"
+#include "core/level_profile.h"
 #include "chips/chip.h"
 #include "chips/simple_chip.h"
 #include "session/animation_assistant.h"
@@ -44,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{true, 0, -1, 0, false, true, false, false}  // a negative count is not zero
         ));
 
-using SessionState = BoardTest;
+using SessionCounters = BoardTest;
 
-TEST_F(SessionState, PropertiesHoldOneCountEach) {
+TEST_F(SessionCounters, PropertiesHoldOneCountEach) {
   Board({"R G"});
   SessionAssistant& s = *session();
   Chip* chip = ChipAt(0, 0);
@@ -66,7 +66,7 @@ TEST_F(SessionState, PropertiesHoldOneCountEach) {
   EXPECT_EQ(s.matching, 0);
 }
 
-TEST_F(SessionState, ResetStartsALevelAfresh) {
+TEST_F(SessionCounters, ResetStartsALevelAfresh) {
   LevelProfile level;
   level.moveCount = 20;
   level.duration = 60;
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SessionResource,
                                            ResourceCase{Limitation::Moves, 0, 0, 0},
                                            ResourceCase{static_cast<Limitation>(7), 10, 3, 1}));
 
-TEST_F(SessionState, ColourGoalGoesThroughTheMask) {
+TEST_F(SessionCounters, ColourGoalGoesThroughTheMask) {
   LevelProfile level;
   level.target = FieldTarget::Color;
   level.countOfEachTargetCount = {0, 10, 0, 0, 0, 0};
@@ -129,16 +129,23 @@ TEST_F(SessionState, ColourGoalGoesThroughTheMask) {
   EXPECT_EQ(session()->countOfEachTargetCount[0], 10);
 }
 
-TEST_F(SessionState, PausingDuringPlayShowsThePausePage) {
+TEST_F(SessionCounters, PausingDuringPlayShowsThePausePage) {
+  auto* pageSystem = Make("UI")->AddComponent<UIAssistant>();
+  for (const char* name : {"Pause", "Field"}) {
+    UIAssistant::Page page;
+    page.name = name;
+    pageSystem->pages.push_back(page);
+  }
   std::vector<std::string> pages;
-  BoardHooks::showPage = [&](const std::string& page) { pages.push_back(page); };
+  auto shown = UIAssistant::onShowPage.Add([&](const std::string& page) { pages.push_back(page); });
   engine().SetPaused(true);
   EXPECT_TRUE(pages.empty()) << "nothing happens away from the board";
   session()->isPlaying = true;
   engine().SetPaused(true);
+  pageSystem->ShowPage("Field", true);
   engine().SetPaused(false);
-  EXPECT_EQ(pages, (std::vector<std::string>{"Pause", "Pause"}));
-  BoardHooks::showPage = nullptr;
+  EXPECT_EQ(pages, (std::vector<std::string>{"Pause", "Field", "Pause"}))
+      << "pausing and resuming both ask for the pause page";
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "content/board_managers.h"
 #include "support/engine_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "board/side.h"
+#include "core/side.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/math.h"
 

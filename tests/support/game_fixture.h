@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/level_profile.h"
-#include "board/side.h"
+#include "core/level_profile.h"
+#include "core/side.h"
 #include "content/board_managers.h"
 #include "platform/key_value_store.h"
 #include "support/engine_fixture.h"

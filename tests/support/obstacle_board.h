@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board_hooks.h"
+#include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "chips/chip.h"
@@ -32,9 +32,8 @@ class ObstacleBoard : public BoardTest {
   void SetUp() override {
     BoardTest::SetUp();
     Weed::all.clear();
-    BoardHooks::shot = [this](const std::string& sound) { sounds.push_back(sound); };
+    shots_ = AudioAssistant::onShot.Add([this](const std::string& sound) { sounds.push_back(sound); });
   }
-  void TearDown() override { BoardHooks::shot = nullptr; }
 
   // The level of the drawings, before it is built.
   static LevelProfile Drawn(const std::vector<std::string>& chips,
@@ -85,6 +84,7 @@ class ObstacleBoard : public BoardTest {
   }
 
   std::vector<std::string> sounds;
+  Event<const std::string&>::Subscription shots_;
 
  private:
   template <class F>

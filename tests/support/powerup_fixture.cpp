@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/board_hooks.h"
+#include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "chips/chip.h"
@@ -15,11 +15,10 @@
 void PowerupTest::SetUp() {
   BoardTest::SetUp();
   Ladybird::targetStack.clear();
-  BoardHooks::shot = [this](const std::string& sound) { sounds.push_back(sound); };
+  shots_ = AudioAssistant::onShot.Add([this](const std::string& sound) { sounds.push_back(sound); });
 }
 
 void PowerupTest::TearDown() {
-  BoardHooks::shot = nullptr;
   Ladybird::targetStack.clear();
   BoardTest::TearDown();
 }

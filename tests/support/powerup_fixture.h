@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "obstacles/block_interface.h"
+#include "platform/event.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
 #include "support/board_fixture.h"
@@ -63,6 +64,9 @@ class PowerupTest : public BoardTest {
   int Played(const std::string& sound) const;
 
   std::vector<std::string> sounds;
+
+ private:
+  Event<const std::string&>::Subscription shots_;
 
  private:
   GameObject* ObstacleObject(int x, int y, const std::string& name);

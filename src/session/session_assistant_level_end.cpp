@@ -3,10 +3,10 @@
 #include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
 #include "board/level.h"
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "board/util.h"
 #include "chips/chip.h"
-#include "hud/item_counter.h"
+#include "profile/item_refresh.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -128,7 +128,7 @@ bool SessionAssistant::SpendExtra(const std::string& item) {
   // A damaged count below zero buys nothing either.
   if (!isPlaying || !profile || (*profile)[item] <= 0) return false;
   profile->SetItem(item, (*profile)[item] - 1);
-  ItemCounter::RefreshAll();
+  ItemRefresh::RefreshAll();
   return true;
 }
 

@@ -1,5 +1,5 @@
 #include "board/field_assistant.h"
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "chips/chip.h"

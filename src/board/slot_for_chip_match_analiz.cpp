@@ -1,11 +1,13 @@
+#include "board/slot_for_chip.h"
+
 #include <array>
 
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "board/util.h"
 #include "chips/chip.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
 
 // Line and square analysis of one cell. Lines and squares are walked by
 // coordinates, not through the neighbour graph, so a line runs across a wall.
@@ -14,7 +16,6 @@ namespace {
 
 constexpr int kWildcard = 10;
 constexpr int kSide = LevelProfile::maxSize;
-using Solution = SessionAssistant::Solution;
 
 // What the analysis sees of the board: the chip of each cell that is ready to
 // match. A whole-board pass takes a snapshot, so each chip is asked once.
@@ -133,7 +134,7 @@ std::optional<Solution> Square(const MatchView& view, const Slot& slot, Chip* ch
 }
 
 bool SquaresOn() {
-  return !SessionAssistant::main || SessionAssistant::main->squareCombination;
+  return !SessionState::main || SessionState::main->squareCombination;
 }
 
 // A wildcard belongs to every colour: try each and keep the most valuable.
@@ -174,15 +175,15 @@ std::optional<Solution> SquareOf(const MatchView& view, const SlotForChip& holde
 
 }  // namespace
 
-std::optional<SessionAssistant::Solution> SlotForChip::MatchAnaliz() const {
+std::optional<Solution> SlotForChip::MatchAnaliz() const {
   return LineOf(MatchView::Live(), *this);
 }
 
-std::optional<SessionAssistant::Solution> SlotForChip::MatchSquareAnaliz() const {
+std::optional<Solution> SlotForChip::MatchSquareAnaliz() const {
   return SquareOf(MatchView::Live(), *this);
 }
 
-std::vector<SessionAssistant::Solution> SessionAssistant::FindSolutions() {
+std::vector<Solution> SlotForChip::BoardSolutions() {
   const MatchView view = MatchView::Snapshot();
   std::vector<Solution> solutions;
   for (const Slot* slot : Slot::all) {

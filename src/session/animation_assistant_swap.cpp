@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "audio/audio_assistant.h"
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "board/util.h"
@@ -9,7 +9,7 @@
 #include "platform/time.h"
 #include "powerups/bomb_mix_effect.h"
 #include "session/animation_assistant.h"
-#include "session/counter_hold.h"
+#include "core/counter_hold.h"
 #include "session/session_assistant.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "board/field_target.h"
-#include "board/limitation.h"
+#include "core/field_target.h"
+#include "core/limitation.h"
 
 // One level: board size and cell contents, colours, goal, limit and star scores.
 // Cell grids are 12 x 12; the cell of column x and stored row r (row 0 is the top

@@ -109,3 +109,7 @@ Routine SessionAssistant::FindingSolutionsRoutine() {
       co_await Util::WaitFor([this] { return CanIMatch(); }, 0.1f);
   }
 }
+
+std::vector<Solution> SessionAssistant::FindSolutions() {
+  return SlotForChip::BoardSolutions();
+}

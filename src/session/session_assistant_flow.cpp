@@ -2,7 +2,7 @@
 
 #include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
-#include "board/level_profile.h"
+#include "core/level_profile.h"
 #include "board/util.h"
 #include "chips/chip.h"
 #include "chips/sugar_chip.h"
