@@ -35,10 +35,6 @@ void Chip::OnDisable() {
   SetGravity(false);
 }
 
-void Chip::OnDestroy() {
-  SetGravity(false);
-}
-
 bool Chip::OnMessage(std::string_view name) {
   if (name != "OnHit") return false;
   AudioAssistant::Shot("ChipHit");

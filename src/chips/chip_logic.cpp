@@ -1,7 +1,7 @@
 #include "chips/chip_logic.h"
 
 #include "chips/chip.h"
-#include "session/session_assistant.h"
+#include "core/session_state.h"
 
 void ChipLogic::SetMatching(bool value) {
   mMatching.Set(value);
@@ -12,10 +12,6 @@ void ChipLogic::Awake() {
 }
 
 void ChipLogic::OnDisable() {
-  SetMatching(false);
-}
-
-void ChipLogic::OnDestroy() {
   SetMatching(false);
 }
 

@@ -20,7 +20,6 @@ class ChipLogic : public Component {
 
   void Awake() override;
   void OnDisable() override;
-  void OnDestroy() override;
   bool OnMessage(std::string_view name) override;
 
   // The destruction routine, started at once by the message "DestroyChipFunction".

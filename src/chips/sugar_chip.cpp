@@ -23,7 +23,6 @@ void SugarChip::Awake() {
 }
 
 void SugarChip::OnDestroy() {
-  ChipLogic::OnDestroy();
   SetLive(false);
 }
 

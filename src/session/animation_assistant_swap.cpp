@@ -6,6 +6,7 @@
 #include "board/slot_for_chip.h"
 #include "board/util.h"
 #include "chips/chip.h"
+#include "platform/scope_exit.h"
 #include "platform/time.h"
 #include "powerups/bomb_mix_effect.h"
 #include "session/animation_assistant.h"
@@ -24,30 +25,6 @@ int MatchCount(const SlotForChip& holder) {
   auto square = holder.MatchSquareAnaliz();
   return (line ? line->count : 0) + (square ? square->count : 0);
 }
-
-// A swap's hold on the board: one count of `animate` and the assistant's
-// `swaping`, given back however the swap ends, even when it is stopped.
-class SwapHold {
- public:
-  explicit SwapHold(AnimationAssistant* owner) : owner_(owner) {
-    animate_.Set(true);
-    owner->swaping = true;
-  }
-  SwapHold(const SwapHold&) = delete;
-  SwapHold& operator=(const SwapHold&) = delete;
-  ~SwapHold() { Release(); }
-  void EndSwaping() {
-    if (AnimationAssistant* owner = owner_.get()) owner->swaping = false;
-  }
-  void Release() {
-    animate_.Set(false);
-    EndSwaping();
-  }
-
- private:
-  Ref<AnimationAssistant> owner_;
-  CounterHold animate_{&SessionAssistant::animate};
-};
 
 // Where the two chips are at `e` (0..1) of the way: on opposite arcs.
 struct SwapPath {
@@ -77,7 +54,13 @@ Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b, bool fo
   // Two bombs that combine: only the moved one travels, and both become the effect.
   const bool mix = BombMixEffect::ContainsPair(a->chipType, b->chipType);
   int move = 0;
-  SwapHold hold(this);
+  // The swap holds one count of `animate` and `swaping` until it ends, however it ends.
+  CounterHold animating{&SessionState::animate};
+  animating.Set(true);
+  swaping = true;
+  const ScopeExit endSwaping{[self = Ref<AnimationAssistant>(this)] {
+    if (self) self->swaping = false;
+  }};
   const Slot* slotOfA = a->slot();
   const Slot* slotOfB = b->slot();
   const SwapPath path{slotOfA->transform().position(), slotOfB->transform().position(),
@@ -92,7 +75,7 @@ Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b, bool fo
     place(1);
     progress += Time::deltaTime();
     co_await NextFrame{};
-    // A chip that vanished mid-swap ends it; the hold gives the board back.
+    // A chip that vanished mid-swap ends it.
     if (!a || !b) co_return;
   }
   a->transform().SetPosition(path.posB);
@@ -101,7 +84,7 @@ Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b, bool fo
   b->movementID = session->GetMovementID();
   if (mix) {
     // No player swap and no event of its own: the effect counts its own.
-    hold.EndSwaping();
+    swaping = false;
     const BombPair pair{a->chipType, b->chipType};
     SlotForChip* cell = b->parentSlot.get();
     a->HideChip(true);
@@ -143,5 +126,6 @@ Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b, bool fo
   }
   session->movesCount -= move;
   session->EventCounter();
-  hold.Release();
+  animating.Set(false);
+  swaping = false;
 }
