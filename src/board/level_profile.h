@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "board/cell_codes.h"  // the codes the grids hold
 #include "board/field_target.h"
 #include "board/limitation.h"
 
