@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/cell_codes.h"
 #include "platform/random.h"
 #include "core/session_state.h"
 
@@ -20,39 +21,43 @@ Field::Field(int width_, int height_)
       wallsV(width_, height_) {}
 
 void Field::FirstChipGeneration() {
+  using namespace cell_code;
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
       int32_t& code = chips(x, y);
-      if (!slots(x, y) || (blocks(x, y) > 0 && blocks(x, y) != 5)) code = -1;
+      if (!slots(x, y) || (blocks(x, y) > kNoBlock && blocks(x, y) != kBranch)) code = kNoChip;
       // A branch always wraps a chip.
-      if (blocks(x, y) == 5 && code == -1) code = 0;
+      if (blocks(x, y) == kBranch && code == kNoChip) code = kRandomChip;
     }
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y)
-      if (chips(x, y) == 0) NewRandomChip(x, y, true);
+      if (chips(x, y) == kRandomChip) NewRandomChip(x, y, true);
+  // Level colours 1..6 become the colour indices 0..5.
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y)
-      if (chips(x, y) > 0 && chips(x, y) != 9) chips(x, y) -= 1;
+      if (chips(x, y) > kRandomChip && chips(x, y) != kStone) chips(x, y) -= kFirstLevelColour;
   // A random cyclic arrangement: no colour keeps its place.
   std::array<int, 6> mask{0, 1, 2, 3, 4, 5};
   for (int k = 5; k >= 1; --k) std::swap(mask[k], mask[Random::Range(0, k)]);
   if (SessionState::main) SessionState::main->colorMask = mask;
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y)
-      if (chips(x, y) >= 0 && chips(x, y) != 9) chips(x, y) = mask[chips(x, y)];
+      if (chips(x, y) > kNoChip && chips(x, y) != kStone) chips(x, y) = mask[chips(x, y)];
 }
 
 void Field::NewRandomChip(int x, int y, bool unmatching) {
   int32_t& code = chips(x, y);
-  if (code == -1) return;
+  if (code == cell_code::kNoChip) return;
   auto sharesColour = [&](int32_t c) {
     return c == GetChip(x, y + 1) || c == GetChip(x + 1, y) || c == GetChip(x, y - 1) ||
            c == GetChip(x - 1, y);
   };
   // With few colours the neighbours may hold every one; then the last draw stays.
   constexpr int kTries = 64;
-  int32_t drawn = Random::Range(1, chipCount + 1);
-  for (int i = 0; unmatching && i < kTries && sharesColour(drawn); ++i)
-    drawn = Random::Range(1, chipCount + 1);
+  auto draw = [&] {
+    return Random::Range(cell_code::kFirstLevelColour, cell_code::kFirstLevelColour + chipCount);
+  };
+  int32_t drawn = draw();
+  for (int i = 0; unmatching && i < kTries && sharesColour(drawn); ++i) drawn = draw();
   code = drawn;
 }

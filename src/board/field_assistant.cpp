@@ -58,13 +58,13 @@ std::string_view SideName(Side side) {
 
 Side GravitySide(int32_t code) {
   switch (code) {
-    case 0:
+    case cell_code::kFallDown:
       return Side::Bottom;
-    case 1:
+    case cell_code::kFallLeft:
       return Side::Left;
-    case 2:
+    case cell_code::kFallUp:
       return Side::Top;
-    case 3:
+    case cell_code::kFallRight:
       return Side::Right;
     default:
       return Side::Null;
@@ -73,11 +73,11 @@ Side GravitySide(int32_t code) {
 
 float MarkerRotation(int32_t gravityCode) {
   switch (gravityCode) {
-    case 1:
+    case cell_code::kFallLeft:
       return -90;
-    case 2:
+    case cell_code::kFallUp:
       return 180;
-    case 3:
+    case cell_code::kFallRight:
       return 90;
     default:
       return 0;
@@ -166,7 +166,7 @@ Routine FieldAssistant::GenerateSlots() {
   for (int x = 0; x < field->width; ++x) {
     co_await NextFrame{};
     for (int y = 0; y < field->height; ++y) {
-      const int r = field->height - 1 - y;
+      const int r = FlipRow(field->height, y);
       field->slots(x, y) = profile.GetSlot(x, r);
       field->generator(x, y) = profile.GetGenerator(x, r);
       field->sugarDrop(x, y) = profile.GetSugarDrop(x, r);
@@ -181,7 +181,7 @@ Routine FieldAssistant::GenerateSlots() {
       slot->y = y;
       Slot::all.Add(slot);
       if (field->generator(x, y)) object->AddComponent<SlotGenerator>();
-      if (field->teleport(x, y) > 0 && slot->slotTeleport)
+      if (field->teleport(x, y) > cell_code::kNoTeleport && slot->slotTeleport)
         slot->slotTeleport->targetID = field->teleport(x, y);
       if (profile.target == FieldTarget::SugarDrop && field->sugarDrop(x, y)) {
         slot->sugarDropSlot = true;
@@ -201,11 +201,13 @@ Routine FieldAssistant::GenerateBlocks() {
   const LevelProfile& profile = Profile();
   for (int x = 0; x < field->width; ++x)
     for (int y = 0; y < field->height; ++y) {
-      const int32_t b = profile.GetBlock(x, field->height - 1 - y);
+      const int32_t b = profile.GetBlock(x, FlipRow(field->height, y));
       field->blocks(x, y) = b;
-      if (b <= 0) continue;
-      if (Slot* slot = Slot::GetSlot(x, y); field->slots(x, y) && slot && b <= 5) {
-        const char* kind = b < 4 ? "Block" : (b == 4 ? "Weed" : "Branch");
+      if (b <= cell_code::kNoBlock) continue;
+      if (Slot* slot = Slot::GetSlot(x, y); field->slots(x, y) && slot && b <= cell_code::kBranch) {
+        const char* kind = b <= cell_code::kMostBlockLayers
+                               ? "Block"
+                               : (b == cell_code::kWeed ? "Weed" : "Branch");
         GameObject* object = Content().GetItem(kind, slot->transform().position());
         object->name = CellName(std::string(kind) + "_", x, y);
         object->SetParent(slot->gameObject());
@@ -214,7 +216,7 @@ Routine FieldAssistant::GenerateBlocks() {
           throw std::logic_error("template \"" + std::string(kind) + "\" has no obstacle");
         slot->SetBlock(obstacle);
         obstacle->slot = slot;
-        if (b < 4) obstacle->SetLevel(b);
+        if (b <= cell_code::kMostBlockLayers) obstacle->SetLevel(b);
         obstacle->Initialize();
       }
       co_await NextFrame{};
@@ -225,7 +227,7 @@ Routine FieldAssistant::GenerateWalls() {
   const LevelProfile& profile = Profile();
   for (int x = 0; x + 1 < field->width; ++x)
     for (int y = 0; y < field->height; ++y) {
-      field->wallsV(x, y) = profile.GetWallV(x, field->height - 1 - y);
+      field->wallsV(x, y) = profile.GetWallV(x, FlipRow(field->height, y));
       Slot* slot = Slot::GetSlot(x, y);
       if (!field->wallsV(x, y) || !field->slots(x, y) || !slot) continue;
       Slot* right = (*slot)[Side::Right];
@@ -234,7 +236,8 @@ Routine FieldAssistant::GenerateWalls() {
     }
   for (int x = 0; x < field->width; ++x)
     for (int y = 0; y + 1 < field->height; ++y) {
-      field->wallsH(x, y) = profile.GetWallH(x, field->height - 2 - y);
+      // The wall between rows y and y + 1 is stored as the lower side of the cell above.
+      field->wallsH(x, y) = profile.GetWallH(x, FlipRow(field->height, y + 1));
       Slot* slot = Slot::GetSlot(x, y);
       if (!field->wallsH(x, y) || !field->slots(x, y) || !slot) continue;
       Slot* upper = (*slot)[Side::Top];
@@ -257,8 +260,8 @@ Routine FieldAssistant::GenerateWalls() {
       GameObject* wall = Content().GetItem("Wall");
       wall->name = "Wall_" + std::string(SideName(side));
       wall->SetParent(slot->gameObject(), false);
-      wall->transform().localPosition = {static_cast<float>(dx) * 0.353f,
-                                         static_cast<float>(dy) * 0.353f, 0};
+      wall->transform().localPosition = {static_cast<float>(dx) * kWallPieceOffset,
+                                         static_cast<float>(dy) * kWallPieceOffset, 0};
       if (dy != 0) wall->transform().localRotation = 90;
     }
   }
@@ -269,11 +272,11 @@ Routine FieldAssistant::GenerateJelly() {
   if (profile.target != FieldTarget::Jelly) co_return;
   for (int x = 0; x < field->width; ++x)
     for (int y = 0; y < field->height; ++y) {
-      const int32_t code = profile.GetJelly(x, field->height - 1 - y);
+      const int32_t code = profile.GetJelly(x, FlipRow(field->height, y));
       field->jellies(x, y) = code;
       Slot* slot = Slot::GetSlot(x, y);
-      if (!field->slots(x, y) || !slot || code <= 0) continue;
-      const char* kind = code == 1 ? "SingleLayerJelly" : "Jelly";
+      if (!field->slots(x, y) || !slot || code <= cell_code::kNoJelly) continue;
+      const char* kind = code == cell_code::kSingleLayerJelly ? "SingleLayerJelly" : "Jelly";
       GameObject* object = Content().GetItem(kind, slot->transform().position());
       object->name = CellName("Jelly_", x, y);
       object->SetParent(slot->gameObject());
@@ -286,7 +289,7 @@ Routine FieldAssistant::GenerateChips() {
   const LevelProfile& profile = Profile();
   for (int x = 0; x < field->width; ++x)
     for (int y = 0; y < field->height; ++y)
-      field->chips(x, y) = profile.GetChip(x, field->height - 1 - y);
+      field->chips(x, y) = profile.GetChip(x, FlipRow(field->height, y));
   field->FirstChipGeneration();
   co_await NextFrame{};
   const Vector3 start{0, 4, 0};  // above the middle of the board; chips fly in from there
@@ -294,10 +297,12 @@ Routine FieldAssistant::GenerateChips() {
     co_await NextFrame{};
     for (int y = 0; y < field->height; ++y) {
       const int32_t block = field->blocks(x, y);
-      if (block == 4) continue;
+      if (block == cell_code::kWeed) continue;
       const int32_t c = field->chips(x, y);
-      if (c >= 0 && c != 9 && (block == 0 || block == 5)) GetNewSimpleChip(x, y, start, c);
-      if (c == 9 && block == 0) GetNewStone(x, y, start);
+      if (c > cell_code::kNoChip && c != cell_code::kStone &&
+          (block == cell_code::kNoBlock || block == cell_code::kBranch))
+        GetNewSimpleChip(x, y, start, c);
+      if (c == cell_code::kStone && block == cell_code::kNoBlock) GetNewStone(x, y, start);
     }
   }
 }
@@ -306,11 +311,11 @@ Routine FieldAssistant::GeneratePowerups() {
   const LevelProfile& profile = Profile();
   for (int x = 0; x < field->width; ++x)
     for (int y = 0; y < field->height; ++y)
-      field->powerUps(x, y) = profile.GetPowerup(x, field->height - 1 - y);
+      field->powerUps(x, y) = profile.GetPowerup(x, FlipRow(field->height, y));
   for (int x = 0; x < field->width; ++x)
     for (int y = 0; y < field->height; ++y) {
       const int32_t code = field->powerUps(x, y);
-      if (code < 1 || !field->slots(x, y)) continue;
+      if (code <= cell_code::kNoPowerup || !field->slots(x, y)) continue;
       for (const auto& entry : SessionState::main->powerups)
         if (entry.levelEditorID == code) {
           AddPowerup(x, y, entry.name);

@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/cell_codes.h"
+
 namespace level_file_fields {
 namespace {
 
@@ -29,24 +31,24 @@ bool IsFlag(int64_t c) {
   return c == 0 || c == 1;
 }
 bool IsGravity(int64_t c) {
-  return c >= 0 && c <= 3;
+  return c >= cell_code::kFallDown && c <= cell_code::kFallRight;
 }
 // 0 is no teleport; 1..144 name every cell of the grid.
 bool IsTeleport(int64_t c) {
-  return c >= 0 && c <= static_cast<int64_t>(LevelProfile::cellCount);
+  return c >= cell_code::kNoTeleport && c <= static_cast<int64_t>(LevelProfile::cellCount);
 }
 bool IsChip(int64_t c) {
-  return (c >= -1 && c <= 6) || c == 9;
+  return (c >= cell_code::kNoChip && c <= cell_code::kLastLevelColour) || c == cell_code::kStone;
 }
 bool IsJelly(int64_t c) {
   return c >= kLowest && c <= kHighest;
 }
 bool IsBlock(int64_t c) {
-  return c >= 0 && c <= 5;
+  return c >= cell_code::kNoBlock && c <= cell_code::kBranch;
 }
 // Power-up codes are looked up in the session's table, which is not known here.
 bool IsPowerup(int64_t c) {
-  return c >= 0 && c <= kHighest;
+  return c >= cell_code::kNoPowerup && c <= kHighest;
 }
 
 const std::array kGridFields = {

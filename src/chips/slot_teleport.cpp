@@ -1,7 +1,6 @@
 #include "chips/slot_teleport.h"
 
-#include <cmath>
-
+#include "core/cell_codes.h"
 #include "core/level_profile.h"
 #include "board/slot.h"
 #include "chips/chip.h"
@@ -26,9 +25,9 @@ void SlotTeleport::Initialize() {
 }
 
 int2 SlotTeleport::ConvertIDtoPosition(int teleportID) {
-  const int a = static_cast<int>(std::floor(static_cast<double>(teleportID - 1) / 12));
   const int height = LevelProfile::main ? LevelProfile::main->height : 0;
-  return {teleportID - 12 * a - 1, height - 1 - a};
+  return {LevelProfile::TeleportColumn(teleportID),
+          FlipRow(height, LevelProfile::TeleportRow(teleportID))};
 }
 
 void SlotTeleport::Update() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/cell_codes.h"  // the codes the grids hold
 #include "core/field_target.h"
 #include "core/limitation.h"
 

@@ -7,6 +7,7 @@
 #include "chips/chip.h"
 #include "chips/slot_gravity.h"
 #include "support/board_fixture.h"
+#include "support/side_printer.h"
 
 namespace {
 
@@ -38,6 +39,17 @@ struct WallCase {
   Side link;
   bool cut;
 };
+
+// "Right and Top walls cut TopRight"; a one-sided wall is set on (2, 3) only.
+void PrintTo(const WallCase& c, std::ostream* os) {
+  for (std::size_t i = 0; i < c.walls.size(); ++i) {
+    const auto [side, both] = c.walls[i];
+    *os << (i == 0 ? "" : " and ") << (both ? "" : "one-sided ") << ::testing::PrintToString(side);
+  }
+  const bool one = c.walls.size() == 1;
+  *os << (one ? " wall " : " walls ") << (c.cut ? "cut" : "keep") << (one ? "s " : " ")
+      << ::testing::PrintToString(c.link);
+}
 
 class SlotWalls : public BoardTest, public ::testing::WithParamInterface<WallCase> {};
 

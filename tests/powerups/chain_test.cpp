@@ -101,6 +101,10 @@ struct ReachCase {
   int chips;  // what it lists on the board below, itself included
 };
 
+void PrintTo(const ReachCase& c, std::ostream* os) {
+  *os << c.kind << " lists " << c.chips << (c.chips == 1 ? " chip" : " chips");
+}
+
 class Reach : public PowerupTest, public ::testing::WithParamInterface<ReachCase> {};
 
 // What each kind says its detonation would take, on a 4 x 3 board with one stone and one

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "core/cell_codes.h"
 #include "board/field_assistant.h"
 #include "board/level_file.h"
 #include "board/slot.h"
@@ -36,7 +37,7 @@ TEST_F(PowerupLevels, LevelFilesPlaceThePowerupsTheyName) {
         for (const auto& e : session()->powerups)
           if (e.levelEditorID == code) entry = &e;
         ASSERT_NE(entry, nullptr) << "no power-up has the number " << code;
-        const Chip* chip = ChipAt(x, level.height - 1 - r);
+        const Chip* chip = ChipAt(x, FlipRow(level.height, r));
         ASSERT_NE(chip, nullptr);
         EXPECT_EQ(chip->chipType, entry->name) << "column " << x << ", row " << r;
         if (entry->color)

@@ -20,6 +20,10 @@ struct RayCase {
   int rings;  // cells on the bomb's longest ray
 };
 
+void PrintTo(const RayCase& c, std::ostream* os) {
+  *os << "at (" << c.x << ", " << c.y << ") in " << c.rings << " rings";
+}
+
 class CrossBombSweep : public PowerupTest, public ::testing::WithParamInterface<RayCase> {};
 
 // One ring of hits per 0.02 s, until the longest ray has left the board.

@@ -114,7 +114,7 @@ TEST_F(Lives, KeysBAndNBurnAndAddALifeOnlyWithTheDebugKeysSetting) {
     driver.backend().ReleaseKey(key);
     Step();
   };
-  ASSERT_TRUE(lives->debugKeys) << "on in test builds";
+  lives->debugKeys = true;
   press(KeyCode::B);
   EXPECT_EQ(LiveSystemAssistant::lives(), 4);
   press(KeyCode::B);
@@ -125,6 +125,19 @@ TEST_F(Lives, KeysBAndNBurnAndAddALifeOnlyWithTheDebugKeysSetting) {
   press(KeyCode::B);
   press(KeyCode::N);
   EXPECT_EQ(LiveSystemAssistant::lives(), 4);
+}
+
+TEST_F(Lives, TheDebugKeysAreOnByDefaultOnlyInBuildsWithAsserts) {
+#ifdef NDEBUG
+  EXPECT_FALSE(lives->debugKeys) << "players never get the life keys";
+  driver.backend().PressKey(KeyCode::B);
+  Step();
+  driver.backend().ReleaseKey(KeyCode::B);
+  Step();
+  EXPECT_EQ(LiveSystemAssistant::lives(), 5);
+#else
+  EXPECT_TRUE(lives->debugKeys) << "developers get them without a setting";
+#endif
 }
 
 TEST(LivesWithoutProfile, ReadAsZeroAndChangeNothing) {

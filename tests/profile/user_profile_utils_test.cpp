@@ -143,8 +143,14 @@ struct DamageCase {
   const char* problem;  // words the log line must carry
 };
 
+// "Profile_last_save \"99999999999999999999\": not a 64-bit number"
 void PrintTo(const DamageCase& c, std::ostream* out) {
-  *out << c.key << " " << c.problem;
+  *out << c.key << " ";
+  if (const auto* number = std::get_if<int64_t>(&c.stored))
+    *out << *number;
+  else
+    *out << '"' << std::get<std::string>(c.stored) << '"';
+  *out << ": " << c.problem;
 }
 
 class DamagedEntryTest : public ProfileStoreTest,

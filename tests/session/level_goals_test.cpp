@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/level_file_fields.h"
 #include "platform/engine.h"
 #include "session/animation_assistant.h"
 #include "support/obstacle_board.h"
@@ -30,6 +31,10 @@ struct GoalCase {
   // Takes the last step.
   std::function<void()> reach;
 };
+
+void PrintTo(const GoalCase& c, std::ostream* os) {
+  *os << "goal " << level_file_fields::TargetName(c.target);
+}
 
 class LevelGoals : public ObstacleBoard, public ::testing::WithParamInterface<GoalCase> {
  protected:

@@ -17,6 +17,7 @@
 #include "session/session_assistant.h"
 #include "support/board_fixture.h"
 #include "support/board_input.h"
+#include "support/side_printer.h"
 
 namespace {
 
@@ -53,6 +54,13 @@ struct DragCase {
   float degrees;
   std::vector<Side> sides;
 };
+
+void PrintTo(const DragCase& c, std::ostream* os) {
+  *os << c.fraction << " of the screen at " << c.degrees << " degrees asks for ";
+  if (c.sides.empty()) *os << "nothing";
+  for (std::size_t i = 0; i < c.sides.size(); ++i)
+    *os << (i == 0 ? "" : " and ") << ::testing::PrintToString(c.sides[i]);
+}
 
 class DragDirections : public PlayerInput, public ::testing::WithParamInterface<DragCase> {};
 

@@ -15,6 +15,10 @@ struct AwardCase {
   int points;
 };
 
+void PrintTo(const AwardCase& c, std::ostream* os) {
+  *os << "factor " << c.factor << " gives " << c.points;
+}
+
 class Awards : public BoardTest, public ::testing::WithParamInterface<AwardCase> {};
 
 // Ten points per unit of factor, a half going to the even neighbour.

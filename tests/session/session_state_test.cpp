@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "screens/ui_assistant.h"
+#include "board/level_file_fields.h"
 #include "core/level_profile.h"
+#include "screens/ui_assistant.h"
 #include "chips/chip.h"
 #include "chips/simple_chip.h"
 #include "session/animation_assistant.h"
@@ -15,6 +16,23 @@ struct GateCase {
   int animate, matching, gravity;
   bool canAnimate, canMatch, canGravity, canWait;
 };
+
+// "playing, animate 0, matching 1, gravity 1 lets gravity"
+void PrintTo(const GateCase& c, std::ostream* os) {
+  *os << (c.playing ? "playing" : "stopped") << ", animate " << c.animate << ", matching "
+      << c.matching << ", gravity " << c.gravity << " lets";
+  const std::pair<bool, const char*> gates[] = {{c.canAnimate, "animate"},
+                                                {c.canMatch, "match"},
+                                                {c.canGravity, "gravity"},
+                                                {c.canWait, "wait"}};
+  bool any = false;
+  for (auto [open, name] : gates)
+    if (open) {
+      *os << (any ? ", " : " ") << name;
+      any = true;
+    }
+  if (!any) *os << " nothing";
+}
 
 class SessionGates : public BoardTest, public ::testing::WithParamInterface<GateCase> {};
 
@@ -97,6 +115,16 @@ struct ResourceCase {
   float left;
   float expected;
 };
+
+// "Moves: 5 of 20 left is 0.25"
+void PrintTo(const ResourceCase& c, std::ostream* os) {
+  const std::string_view name = level_file_fields::LimitationName(c.limit);
+  if (name.empty())
+    *os << "limit " << static_cast<int>(c.limit);
+  else
+    *os << name;
+  *os << ": " << c.left << " of " << c.start << " left is " << c.expected;
+}
 
 class SessionResource : public BoardTest, public ::testing::WithParamInterface<ResourceCase> {};
 

@@ -16,6 +16,7 @@
 #include "support/board_fixture.h"
 #include "support/board_input.h"
 #include "support/board_test_content.h"
+#include "support/side_printer.h"
 
 namespace {
 
@@ -157,6 +158,10 @@ struct RefusalCase {
   Side side;
   std::function<void(SessionAssistant&, AnimationAssistant&)> prepare;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << "(" << c.x << ", " << c.y << ") towards " << ::testing::PrintToString(c.side);
+}
 
 class SwapRefusals : public Swapping, public ::testing::WithParamInterface<RefusalCase> {
  protected:

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/cell_codes.h"
 #include "board/field_assistant.h"
 #include "board/level.h"
 #include "board/slot.h"
@@ -79,7 +80,7 @@ LevelProfile LevelDrawing(const std::vector<std::string>& rows) {
   level.width = rows.empty() ? 0 : static_cast<int32_t>(Words(rows[0]).size());
   level.generator.fill(false);
   level.sugarDrop.fill(false);
-  level.chip.fill(-1);
+  level.chip.fill(cell_code::kNoChip);
   for (int32_t r = 0; r < level.height; ++r) {
     const auto words = Words(rows[r]);
     if (static_cast<int32_t>(words.size()) != level.width)
@@ -89,8 +90,9 @@ LevelProfile LevelDrawing(const std::vector<std::string>& rows) {
       const std::string& w = words[x];
       level.SetSlot(x, r, w[0] != '#');
       level.SetGenerator(x, r, w.size() > 1 && w[1] == 'g');
-      if (w[0] == '?') level.SetChip(x, r, 0);
-      if (w[0] >= 'a' && w[0] <= 'f') level.SetChip(x, r, 1 + (w[0] - 'a'));
+      if (w[0] == '?') level.SetChip(x, r, cell_code::kRandomChip);
+      if (w[0] >= 'a' && w[0] <= 'f')
+        level.SetChip(x, r, cell_code::kFirstLevelColour + (w[0] - 'a'));
     }
   }
   return level;
@@ -111,7 +113,7 @@ void BoardTest::Place(const std::vector<std::string>& rows) {
   for (int r = 0; r < height; ++r) {
     const auto words = Words(rows[r]);
     for (int x = 0; x < static_cast<int>(words.size()); ++x) {
-      const int y = height - 1 - r;
+      const int y = FlipRow(height, r);
       const char c = words[x][0];
       Slot* slot = SlotAt(x, y);
       if (!slot) continue;

@@ -6,6 +6,7 @@
 #include "core/level_profile.h"
 #include "content/board_managers.h"
 #include "support/engine_fixture.h"
+#include "support/side_printer.h"
 
 class Chip;
 class Slot;
