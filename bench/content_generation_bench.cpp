@@ -1,9 +1,9 @@
 // How long the game's start-up spends painting sprites and synthesizing sounds.
 #include <benchmark/benchmark.h>
 
-#include "content/procedural_art.h"
-#include "content/procedural_music.h"
-#include "content/procedural_sound.h"
+#include "art/procedural_art.h"
+#include "sound/procedural_music.h"
+#include "sound/procedural_sound.h"
 
 static void BM_MakeSprites(benchmark::State& state) {
   for (auto _ : state)

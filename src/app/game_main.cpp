@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/common/game_start.h"
+#include "art/sprite_pictures.h"
 #include "content/game_scene.h"
-#include "content/sprite_pictures.h"
 #include "platform/engine.h"
 #include "platform/frame_output.h"
 #include "platform/log.h"

@@ -1,9 +1,9 @@
 #include "content/game_audio.h"
 
 #include "audio/audio_assistant.h"
-#include "content/procedural_music.h"
-#include "content/procedural_sound.h"
 #include "platform/scene.h"
+#include "sound/procedural_music.h"
+#include "sound/procedural_sound.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "content/sound_wave.h"
 #include "platform/component.h"
+#include "sound/sound_wave.h"
 
 class AudioAssistant;
 class Scene;

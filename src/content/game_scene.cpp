@@ -5,11 +5,11 @@
 
 #include "board/level.h"
 #include "board/level_file.h"
-#include "content/board_levels.h"
 #include "content/game_adverts.h"
 #include "content/game_audio.h"
-#include "content/game_pages.h"
 #include "content/level_launcher.h"
+#include "content/level_objects.h"
+#include "content/pages/game_pages.h"
 #include "content/profile_managers.h"
 #include "platform/camera.h"
 #include "platform/scene.h"

@@ -11,14 +11,14 @@
 #include <thread>
 #include <vector>
 
+#include "art/chip_art.h"
+#include "art/png_writer.h"
 #include "board/level.h"
 #include "core/level_profile.h"
 #include "board/slot.h"
 #include "child_process.h"
 #include "chips/chip.h"
-#include "content/chip_art.h"
 #include "content/game_scene.h"
-#include "content/png_writer.h"
 #include "platform/sqlite_key_value_store.h"
 #include "profile/date_time.h"
 #include "profile/user_profile.h"

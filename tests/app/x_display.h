@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "art/image.h"
 #include "child_process.h"
-#include "content/image.h"
 
 // A virtual X display (Xvfb) for one test: programs shown on it, the mouse
 // driven with xdotool, the screen read with xwd.

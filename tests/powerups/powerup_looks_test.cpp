@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "content/effect_templates.h"
-#include "content/powerup_templates.h"
-#include "content/procedural_art.h"
+#include "art/procedural_art.h"
+#include "content/templates/effect_templates.h"
+#include "content/templates/powerup_templates.h"
 #include "platform/animation.h"
 #include "platform/particle_system.h"
 #include "platform/scene.h"

@@ -1,0 +1,28 @@
+#include "content/pages/game_pages.h"
+
+#include "content/pages/page_builder.h"
+#include "content/pages/pages.h"
+#include "platform/canvas.h"
+#include "platform/scene.h"
+#include "screens/ui_assistant.h"
+
+UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
+  GameObject* root = scene.CreateGameObject("UI");
+  root->AddComponent<Canvas>()->sortOrder = 10;
+  auto* ui = root->AddComponent<UIAssistant>();
+  PageBuilder b(scene, root, *ui);
+  // The order matters: it is the order of the panels on the canvas and of the pages.
+  CPanel* levelList = BuildLevelListPage(b, levelCount);
+  BuildLevelSelectedPopupPage(b, levelList);
+  BuildNotEnoughLivesPage(b, levelList);
+  CPanel* clock = BuildGameClock(b);
+  BuildLoadingPage(b, clock);
+  CPanel* field = BuildFieldPage(b, clock);
+  BuildPausePage(b, field);
+  BuildNoMoreMovesPage(b, field);
+  BuildTargetIsReachedPage(b, field, clock);
+  CPanel* won = BuildYouWinPage(b);
+  BuildYouWinBestScorePage(b, won);
+  BuildYouLosePage(b);
+  return ui;
+}

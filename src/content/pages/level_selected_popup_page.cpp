@@ -1,0 +1,28 @@
+#include <string>
+
+#include "board/field_assistant.h"
+#include "core/level_profile.h"
+#include "content/pages/page_builder.h"
+#include "content/pages/pages.h"
+#include "session/session_assistant.h"
+
+namespace {
+std::string LevelTitle() {
+  return LevelProfile::main ? "Level " + std::to_string(LevelProfile::main->level) : "";
+}
+}  // namespace
+
+void BuildLevelSelectedPopupPage(PageBuilder& b, CPanel* levelList) {
+  CPanel* selected = b.Panel("LevelSelectedPopupPanel", kDim);
+  GameObject* card = b.Card(selected, 900);
+  b.CardLabel(card, {0, 280}, LevelTitle, 96);
+  b.CardLabel(card, {0, 120}, [] {
+    return SessionAssistant::main ? SessionAssistant::main->GetTargetModeName() : "";
+  });
+  b.Button("StartButton", card, {0, -130}, "Play", [] {
+    if (FieldAssistant::main) FieldAssistant::main->StartLevel();
+  });
+  b.Button(
+      "SelectedCloseButton", card, {0, -330}, "Back", [] { ShowPage("LevelList"); }, true);
+  b.AddPage("LevelSelectedPopup", {levelList, selected});
+}
