@@ -61,9 +61,10 @@ def main():
         row = [str(counts.get((s, t), "")) .rjust(5) for t in folders]
         print(s.ljust(width), " ".join(row))
     for line in upward:
-        print(line)
+        print(line, file=sys.stderr)
     if "--check" in sys.argv and upward:
-        print(f"{len(upward)} upward includes", file=sys.stderr)
+        print(f"include-matrix: {len(upward)} includes go up a layer (docs/architecture.md)",
+              file=sys.stderr)
         return 1
     return 0
 
