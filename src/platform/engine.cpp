@@ -20,6 +20,8 @@ Engine::Engine(Backend* backend, uint64_t seed)
 }
 
 Engine::~Engine() {
+  // Torn down while it is still the engine's scene, so teardown hooks may look it up.
+  scene_->TearDown();
   scene_.reset();
   current = nullptr;
 }

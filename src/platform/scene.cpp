@@ -5,7 +5,13 @@
 #include "platform/engine.h"
 
 Scene::~Scene() {
-  // Tear down roots last-created first, so managers made first outlive the rest.
+  TearDown();
+}
+
+void Scene::TearDown() {
+  if (tornDown_) return;
+  tornDown_ = true;
+  // Roots go last-created first, so managers made first outlive the rest.
   std::vector<GameObject*> roots;
   for (auto& o : objects_)
     if (o && !o->parent_) roots.push_back(o.get());
@@ -13,6 +19,7 @@ Scene::~Scene() {
   objects_.clear();
   graveyard_.clear();
   componentGraveyard_.clear();
+  onTearDown.Invoke();
 }
 
 GameObject* Scene::CreateGameObject(std::string name, GameObject* parent, bool active) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/game_object.h"
 
 class Engine;
@@ -19,6 +20,14 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   Engine& engine() const { return *engine_; }
+
+  // Raised once when the scene is torn down with its engine, after every
+  // object has had OnDisable and OnDestroy and has been released: the scene is
+  // empty, the engine still runs and engine().scene() is still this scene.
+  // The one place to clear game state kept outside the scene (statics).
+  // Subscriptions kept by the scene's own components are gone by then, so
+  // keep the subscription with whatever outlives the scene.
+  Event<> onTearDown;
 
   // A new object under `parent` (or at the root); active unless told otherwise.
   GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr, bool active = true);
@@ -66,8 +75,13 @@ class Scene {
   void BroadcastQuit();
 
  private:
+  friend class Engine;
   friend class GameObject;
   friend class Component;
+
+  // Destroys every object, roots last-created first, then raises onTearDown;
+  // does nothing the second time.
+  void TearDown();
 
   void Register(Component* component);
   // Runs Awake/OnEnable on objects that became active and OnDisable on those
@@ -99,4 +113,5 @@ class Scene {
   std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  bool tornDown_ = false;
 };
