@@ -47,15 +47,13 @@ class Scene {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
     for (Component* c : components_)
-      if (c && (includeInactive || c->gameObject()->activeInHierarchy()))
-        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+      if (T* t = Found<T>(c, includeInactive)) found.push_back(t);
     return found;
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : components_)
-      if (c && (includeInactive || c->gameObject()->activeInHierarchy()))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+      if (T* t = Found<T>(c, includeInactive)) return t;
     return nullptr;
   }
   size_t objectCount() const { return liveObjects_; }
@@ -83,11 +81,19 @@ class Scene {
   // does nothing the second time.
   void TearDown();
 
+  // `c` as a T, when it is one and a lookup may return it.
+  template <class T>
+  static T* Found(Component* c, bool includeInactive) {
+    if (!c || !(includeInactive || c->gameObject()->activeInHierarchy())) return nullptr;
+    return dynamic_cast<T*>(c);
+  }
   void Register(Component* component);
   // Runs Awake/OnEnable on objects that became active and OnDisable on those
   // that went inactive (ending their routines).
   void ApplyActivation(const std::vector<GameObject*>& enabled,
                        const std::vector<GameObject*>& disabled);
+  // Calls `hook` on the started, enabled, active components of `list`.
+  void RunFrameHook(const std::vector<Component*>& list, void (Component::*hook)());
   void Tear(GameObject* object);
   void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
   void ReleaseGraveyard();
