@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/sprite_picture.h"
+#include "platform/sprite_picture.h"
 
 // The game's procedural sprites as pictures for the desktop backend.
 namespace SpritePictures {

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "platform/interstitial_ad.h"
+#include "platform/service.h"
 
 // The advertising service the game shows interstitials through. The game only
 // polls it from the frame loop; whatever loads in the background stays inside.
-class AdvertisingSdk {
+// Current() is an OfflineAdvertisingSdk until a backend or test installs another.
+class AdvertisingSdk : public Service<AdvertisingSdk> {
  public:
   virtual ~AdvertisingSdk() = default;
   // Registers the application with the service.
@@ -15,8 +17,7 @@ class AdvertisingSdk {
   // A new, not yet loading advert for `unitId`.
   virtual std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) = 0;
 
-  // The installed service; a headless one until a backend or test installs another.
-  static AdvertisingSdk& Current();
-  // Installs `sdk`; nullptr goes back to a fresh headless one.
-  static void Install(std::shared_ptr<AdvertisingSdk> sdk);
+ private:
+  friend class Service<AdvertisingSdk>;
+  static std::shared_ptr<AdvertisingSdk> MakeFallback();
 };

@@ -2,19 +2,8 @@
 
 #include <ctime>
 
-namespace {
-std::shared_ptr<Clock>& InstalledClock() {
-  static std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
-  return clock;
-}
-}  // namespace
-
-Clock& Clock::Current() {
-  return *InstalledClock();
-}
-
-void Clock::Install(std::shared_ptr<Clock> clock) {
-  InstalledClock() = clock ? std::move(clock) : std::make_shared<SystemClock>();
+std::shared_ptr<Clock> Clock::MakeFallback() {
+  return std::make_shared<SystemClock>();
 }
 
 Clock::Instant SystemClock::UtcNow() const {

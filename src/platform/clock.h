@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/service.h"
+
 // The wall clock. The game asks it for "now" in UTC and for the local zone's
-// offset at an instant; tests and tools install a FakeClock.
-class Clock {
+// offset at an instant; tests and tools install a FakeClock. Current() is a
+// SystemClock unless another was installed.
+class Clock : public Service<Clock> {
  public:
   using Instant = std::chrono::sys_time<std::chrono::microseconds>;
 
@@ -16,10 +19,9 @@ class Clock {
   // Offset of the local zone from UTC at `instant`, in seconds (east positive).
   virtual int64_t UtcOffsetSecondsAt(Instant instant) const = 0;
 
-  // The clock the game reads; a SystemClock unless one was installed.
-  static Clock& Current();
-  // Installs `clock` as the current clock (nullptr restores the system clock).
-  static void Install(std::shared_ptr<Clock> clock);
+ private:
+  friend class Service<Clock>;
+  static std::shared_ptr<Clock> MakeFallback();
 };
 
 // The machine's clock and time zone.

@@ -15,13 +15,10 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!gameObject_->activeInHierarchy() || !awoken_) return;
-  if (enabled && !enabledCalled_) {
-    enabledCalled_ = true;
-    OnEnable();
-  } else if (!enabled && enabledCalled_) {
-    enabledCalled_ = false;
-    OnDisable();
-  }
+  if (enabled)
+    CallOnEnable();
+  else
+    CallOnDisable();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -53,6 +53,18 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
 
+  // OnEnable and OnDisable come in pairs: each runs only when the other ran last.
+  void CallOnEnable() {
+    if (enabledCalled_) return;
+    enabledCalled_ = true;
+    OnEnable();
+  }
+  void CallOnDisable() {
+    if (!enabledCalled_) return;
+    enabledCalled_ = false;
+    OnDisable();
+  }
+
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

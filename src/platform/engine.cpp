@@ -10,14 +10,18 @@ Engine* current = nullptr;
 }
 
 Engine::Engine(Backend* backend, uint64_t seed)
-    : backend_(backend), random_(seed), output_(std::make_unique<FrameOutput>()) {
+    : backend_(backend),
+      random_(seed),
+      output_(std::make_unique<FrameOutput>()),
+      render_(std::make_unique<RenderModules>()) {
   assert(!current && "one engine at a time");
   current = this;
   scene_ = std::make_unique<Scene>(this);
-  InstallRenderModules(*this);
 }
 
 Engine::~Engine() {
+  // Torn down while it is still the engine's scene, so teardown hooks may look it up.
+  scene_->TearDown();
   scene_.reset();
   current = nullptr;
 }
@@ -33,6 +37,7 @@ bool Engine::HasCurrent() {
 
 void Engine::Step(float dt) {
   input_ = backend_ ? backend_->PollInput() : InputSnapshot{};
+  render_->ProcessInput(input_);
   for (auto& filter : inputFilters) filter(input_);
   time_.Advance(dt);
   scene_->RunStarts();
@@ -41,6 +46,7 @@ void Engine::Step(float dt) {
   scene_->RunLateUpdates();
   scene_->FlushDestroyed();
   output_->frame = time_.frameCount;
+  render_->BuildFrame(*output_, time_.deltaTime);
   for (auto& build : frameBuilders) build(*output_);
   if (backend_) backend_->Present(*output_);
   // Cleared after presenting, not before, so requests made between frames

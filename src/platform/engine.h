@@ -10,6 +10,7 @@
 #include "platform/time.h"
 
 struct FrameOutput;
+class RenderModules;
 
 // What runs the engine: gives each frame's input and shows each frame.
 class Backend {
@@ -21,17 +22,19 @@ class Backend {
   virtual void Present(const FrameOutput& frame) = 0;
 };
 
-// The engine: one scene, its clocks, random generator, input and routines.
+// The engine: one scene, its clocks, random generator, input and routines,
+// and the render modules (cameras, hit tests, renderers, the interface).
 //
 // Engine::Step runs one frame, always in this order:
-//   1. take the backend's input snapshot;
+//   1. take the backend's input snapshot (the interface handles the pointer first);
 //   2. advance time (dt clamped to the maximum frame time, times the time scale);
 //   3. Start for components that have not started;
 //   4. Update of every active, enabled component, in creation order;
 //   5. resume the routines whose waits are over, in the order they were started;
 //   6. LateUpdate;
 //   7. end of frame: deferred destructions;
-//   8. the backend presents the frame (draw list, sounds).
+//   8. particles and the draw list are built; the backend presents the frame
+//      (draw list, sounds).
 // Objects created during a frame start on the next one.
 class Engine {
  public:
@@ -67,7 +70,8 @@ class Engine {
   // Called by the game to end the application (the backend stops stepping).
   void RequestQuit() { quitRequested_ = true; }
 
-  // Extension points of later engine modules, run in their frame phase.
+  // Extension points of later engine modules, run in their frame phase after
+  // the render modules.
   std::vector<std::function<void(InputSnapshot&)>> inputFilters;  // phase 1
   std::vector<std::function<void(FrameOutput&)>> frameBuilders;   // phase 8
 
@@ -78,6 +82,9 @@ class Engine {
   InputSnapshot input_;
   RoutineScheduler routines_;
   std::unique_ptr<FrameOutput> output_;
+  // Made before the scene and gone after it, so every renderer, camera and
+  // collider finds the registry it joins and leaves.
+  std::unique_ptr<RenderModules> render_;
   std::unique_ptr<Scene> scene_;
   bool quitRequested_ = false;
 };

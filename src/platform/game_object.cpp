@@ -15,10 +15,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   if (!activeInHierarchy_) return;
   c->awoken_ = true;
   c->Awake();
-  if (c->enabled_ && activeInHierarchy_ && !c->enabledCalled_ && !c->destroyRequested_) {
-    c->enabledCalled_ = true;
-    c->OnEnable();
-  }
+  if (c->enabled_ && activeInHierarchy_ && !c->destroyRequested_) c->CallOnEnable();
 }
 
 bool GameObject::SendMessage(std::string_view message) const {

@@ -1,18 +1,7 @@
 #include "platform/key_value_store.h"
 
-namespace {
-std::shared_ptr<KeyValueStore>& InstalledStore() {
-  static std::shared_ptr<KeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
-  return store;
-}
-}  // namespace
-
-KeyValueStore& KeyValueStore::Current() {
-  return *InstalledStore();
-}
-
-void KeyValueStore::Install(std::shared_ptr<KeyValueStore> store) {
-  InstalledStore() = store ? std::move(store) : std::make_shared<MemoryKeyValueStore>();
+std::shared_ptr<KeyValueStore> KeyValueStore::MakeFallback() {
+  return std::make_shared<MemoryKeyValueStore>();
 }
 
 std::optional<KeyValueStore::Value> KeyValueStore::Get(const std::string& key) const {

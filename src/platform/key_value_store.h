@@ -7,9 +7,13 @@
 #include <string>
 #include <variant>
 
+#include "platform/service.h"
+
 // Typed persistent entries. Writes are buffered until Flush, as on phones:
-// what was not flushed is gone when the process dies.
-class KeyValueStore {
+// what was not flushed is gone when the process dies. Current() is the
+// platform's store the game reads and writes: an in-memory one until the
+// backend installs its own.
+class KeyValueStore : public Service<KeyValueStore> {
  public:
   using Value = std::variant<int64_t, std::string>;
 
@@ -28,11 +32,6 @@ class KeyValueStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // The platform's store the game reads and writes; an in-memory one until
-  // the backend installs its own.
-  static KeyValueStore& Current();
-  static void Install(std::shared_ptr<KeyValueStore> store);
-
   // Writes every buffered change to persistent storage in one go.
   // Returns false (and keeps the changes buffered) when storage refused them.
   bool Flush();
@@ -50,6 +49,9 @@ class KeyValueStore {
   virtual bool WriteStored(const Batch& batch) = 0;
 
  private:
+  friend class Service<KeyValueStore>;
+  static std::shared_ptr<KeyValueStore> MakeFallback();
+
   Batch pending_;
 };
 

@@ -1,9 +1,26 @@
 #pragma once
 
-class Engine;
+#include "platform/draw_list_builder.h"
+#include "platform/render_registry.h"
+#include "platform/ui_event_system.h"
+#include "platform/ui_layout.h"
 
-// Adds cameras, 2-D hit tests, renderers and the screen-space interface to an
-// engine (its constructor calls this): the interface's pointer handling runs
-// as an input filter (frame phase 1); particle simulation and the draw list
-// as a frame builder (phase 8). The modules live as long as the engine's hooks.
-void InstallRenderModules(Engine& engine);
+struct FrameOutput;
+struct InputSnapshot;
+
+// Cameras, 2-D hit tests, renderers and the screen-space interface of one
+// engine. The engine owns them (they live as long as it does) and runs them in
+// two frame phases, before its own extension points of the same phase.
+class RenderModules {
+ public:
+  // Frame phase 1: the interface's pointer handling, before the game sees `input`.
+  void ProcessInput(InputSnapshot& input);
+  // Frame phase 8: particle simulation by `deltaTime` game seconds, then the draw list.
+  void BuildFrame(FrameOutput& frame, float deltaTime);
+
+ private:
+  RenderRegistry registry_;
+  UILayout layout_;
+  UIEventSystem events_;
+  DrawListBuilder drawList_;
+};

@@ -69,7 +69,7 @@ class Registration {
     if (registry_) (registry_->*list_).Add(item_);
   }
   ~Registration() {
-    // The registry may be gone if the engine's hooks were dropped before the scene.
+    // Never touches the registry of an engine that is already gone.
     if (registry_ && registry_ == RenderRegistry::Current()) (registry_->*list_).Remove(item_);
   }
   Registration(const Registration&) = delete;

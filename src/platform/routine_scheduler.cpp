@@ -21,9 +21,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 void RoutineScheduler::Resume(RoutineTask& task) {
   task.running = true;
   task.wait = RoutineWait{};
-  ++resumeDepth_;
   task.leaf.resume();
-  --resumeDepth_;
   task.running = false;
   std::exception_ptr failure;
   if (task.leaf && task.leaf.done()) failure = task.leaf.promise().exception;

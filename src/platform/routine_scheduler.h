@@ -30,5 +30,4 @@ class RoutineScheduler {
   void Compact();
 
   std::vector<std::shared_ptr<RoutineTask>> tasks_;
-  int resumeDepth_ = 0;
 };

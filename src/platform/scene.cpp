@@ -5,7 +5,13 @@
 #include "platform/engine.h"
 
 Scene::~Scene() {
-  // Tear down roots last-created first, so managers made first outlive the rest.
+  TearDown();
+}
+
+void Scene::TearDown() {
+  if (tornDown_) return;
+  tornDown_ = true;
+  // Roots go last-created first, so managers made first outlive the rest.
   std::vector<GameObject*> roots;
   for (auto& o : objects_)
     if (o && !o->parent_) roots.push_back(o.get());
@@ -13,6 +19,7 @@ Scene::~Scene() {
   objects_.clear();
   graveyard_.clear();
   componentGraveyard_.clear();
+  onTearDown.Invoke();
 }
 
 GameObject* Scene::CreateGameObject(std::string name, GameObject* parent, bool active) {
@@ -47,10 +54,7 @@ void Scene::ApplyActivation(const std::vector<GameObject*>& enabled,
   for (GameObject* o : disabled) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
-      if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        c->OnDisable();
-      }
+      c->CallOnDisable();
     }
     engine_->routines().StopAllOn(o);
   }
@@ -62,10 +66,7 @@ void Scene::ApplyActivation(const std::vector<GameObject*>& enabled,
         c->awoken_ = true;
         c->Awake();
       }
-      if (c->enabled_ && !c->enabledCalled_ && !c->destroyRequested_) {
-        c->enabledCalled_ = true;
-        c->OnEnable();
-      }
+      if (c->enabled_ && !c->destroyRequested_) c->CallOnEnable();
     }
   }
 }
@@ -121,18 +122,19 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-  size_t n = updaters_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = updaters_[i];
-    if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->Update();
-  }
+  RunFrameHook(updaters_, &Component::Update);
 }
 
 void Scene::RunLateUpdates() {
-  size_t n = lateUpdaters_.size();
+  RunFrameHook(lateUpdaters_, &Component::LateUpdate);
+}
+
+void Scene::RunFrameHook(const std::vector<Component*>& list, void (Component::*hook)()) {
+  // Components added by a hook wait for the next frame; `list` may grow meanwhile.
+  size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = lateUpdaters_[i];
-    if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->LateUpdate();
+    Component* c = list[i];
+    if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) (c->*hook)();
   }
 }
 
@@ -149,10 +151,7 @@ void Scene::Tear(GameObject* object) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       c->destroyRequested_ = true;
-      if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        c->OnDisable();
-      }
+      c->CallOnDisable();
     }
   }
   for (GameObject* o : subtree) {
@@ -185,10 +184,7 @@ void Scene::FlushDestroyed() {
     for (auto& ref : components) {
       Component* c = ref.get();
       if (!c) continue;
-      if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        c->OnDisable();
-      }
+      c->CallOnDisable();
       if (c->awoken_) c->OnDestroy();
       engine_->routines().StopAllOf(c);
       GameObject* o = c->gameObject_;

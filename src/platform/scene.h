@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/game_object.h"
 
 class Engine;
@@ -19,6 +20,14 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   Engine& engine() const { return *engine_; }
+
+  // Raised once when the scene is torn down with its engine, after every
+  // object has had OnDisable and OnDestroy and has been released: the scene is
+  // empty, the engine still runs and engine().scene() is still this scene.
+  // The one place to clear game state kept outside the scene (statics).
+  // Subscriptions kept by the scene's own components are gone by then, so
+  // keep the subscription with whatever outlives the scene.
+  Event<> onTearDown;
 
   // A new object under `parent` (or at the root); active unless told otherwise.
   GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr, bool active = true);
@@ -38,15 +47,13 @@ class Scene {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
     for (Component* c : components_)
-      if (c && (includeInactive || c->gameObject()->activeInHierarchy()))
-        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+      if (T* t = Found<T>(c, includeInactive)) found.push_back(t);
     return found;
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : components_)
-      if (c && (includeInactive || c->gameObject()->activeInHierarchy()))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+      if (T* t = Found<T>(c, includeInactive)) return t;
     return nullptr;
   }
   size_t objectCount() const { return liveObjects_; }
@@ -66,14 +73,27 @@ class Scene {
   void BroadcastQuit();
 
  private:
+  friend class Engine;
   friend class GameObject;
   friend class Component;
 
+  // Destroys every object, roots last-created first, then raises onTearDown;
+  // does nothing the second time.
+  void TearDown();
+
+  // `c` as a T, when it is one and a lookup may return it.
+  template <class T>
+  static T* Found(Component* c, bool includeInactive) {
+    if (!c || !(includeInactive || c->gameObject()->activeInHierarchy())) return nullptr;
+    return dynamic_cast<T*>(c);
+  }
   void Register(Component* component);
   // Runs Awake/OnEnable on objects that became active and OnDisable on those
   // that went inactive (ending their routines).
   void ApplyActivation(const std::vector<GameObject*>& enabled,
                        const std::vector<GameObject*>& disabled);
+  // Calls `hook` on the started, enabled, active components of `list`.
+  void RunFrameHook(const std::vector<Component*>& list, void (Component::*hook)());
   void Tear(GameObject* object);
   void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
   void ReleaseGraveyard();
@@ -99,4 +119,5 @@ class Scene {
   std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  bool tornDown_ = false;
 };

@@ -49,13 +49,13 @@ TEST_F(Adverts, FinishingLoadsOnlyTheAdvertsLoadingNow) {
   EXPECT_TRUE(sdk.record().shown.empty());
 }
 
-TEST_F(Adverts, InstallingNothingGoesBackToAFreshHeadlessService) {
-  auto mine = std::make_shared<HeadlessAdvertisingSdk>();
+TEST_F(Adverts, InstallingNothingGoesBackToAFreshOfflineService) {
+  auto mine = std::make_shared<OfflineAdvertisingSdk>();
   AdvertisingSdk::Install(mine);
   EXPECT_EQ(&AdvertisingSdk::Current(), mine.get());
   AdvertisingSdk::Install(nullptr);
   EXPECT_NE(&AdvertisingSdk::Current(), mine.get());
-  EXPECT_NE(dynamic_cast<HeadlessAdvertisingSdk*>(&AdvertisingSdk::Current()), nullptr);
+  EXPECT_NE(dynamic_cast<OfflineAdvertisingSdk*>(&AdvertisingSdk::Current()), nullptr);
 }
 
 }  // namespace

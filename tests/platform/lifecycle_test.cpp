@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/event.h"
+#include "platform/scene.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -222,6 +227,35 @@ TEST_F(Lifecycle, InheritedFrameHooksStillRun) {
   auto* leaf = Make("Leaf")->AddComponent<TickingLeaf>();
   Step(3);
   EXPECT_EQ(leaf->ticks, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The scene announces its teardown once, when its engine ends, after its
+// objects are gone, with the engine and its scene still there to look at.
+TEST(SceneTearDown, IsAnnouncedOnceAfterEveryObjectIsDestroyed) {
+  Journal j;
+  Event<>::Subscription kept;
+  {
+    HeadlessDriver driver;
+    Scene& scene = driver.scene();
+    GameObject* manager = scene.CreateGameObject("Manager");
+    manager->AddComponent<JournalComponent>(&j, "Manager");
+    scene.CreateGameObject("Child", manager)->AddComponent<JournalComponent>(&j, "Child");
+    driver.Step();
+    j.entries.clear();
+    kept = scene.onTearDown.Add([&j] {
+      const Scene& current = Engine::Current().scene();
+      j.Add("TearDown with " + std::to_string(current.objectCount()) + " objects");
+      if (GameObject::Find("Manager")) j.Add("Manager still found");
+    });
+  }
+  EXPECT_EQ(j.entries,
+            (std::vector<std::string>{"Manager.OnDisable", "Child.OnDisable", "Manager.OnDestroy",
+                                      "Child.OnDestroy", "TearDown with 0 objects"}));
+  EXPECT_FALSE(kept.active()) << "the event went with its scene";
 }
 
 }  // namespace

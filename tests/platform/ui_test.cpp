@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/canvas.h"
+#include "platform/frame_output.h"
 #include "platform/rect_transform.h"
 #include "platform/time.h"
 #include "platform/ui_button.h"
@@ -275,6 +278,25 @@ TEST_F(InterfaceTest, AnIdleMouseNeverCoversTheScreen) {
   driver.backend().MoveMouse({0, 0.5f});
   Step();
   EXPECT_TRUE(Input::IsPointerOverUI());
+}
+
+// The game's own frame hooks come after the engine's interface and drawing,
+// so they see the pointer already placed and the draw list already built.
+TEST_F(InterfaceTest, GameFrameHooksSeeWhatTheEngineMadeOfTheFrame) {
+  Image("Backdrop", {1080, 1920});
+  std::vector<bool> overInterface;
+  std::vector<size_t> imagesDrawn;
+  engine().inputFilters.push_back(
+      [&](InputSnapshot& input) { overInterface.push_back(input.pointerOverUI); });
+  engine().frameBuilders.push_back([&](FrameOutput& frame) {
+    imagesDrawn.push_back(
+        std::count_if(frame.drawList.begin(), frame.drawList.end(),
+                      [](const DrawItem& item) { return item.kind == DrawItem::Kind::UIImage; }));
+  });
+  driver.backend().MoveMouse({270, 480});
+  Step();
+  EXPECT_EQ(overInterface, std::vector<bool>{true});
+  EXPECT_EQ(imagesDrawn, std::vector<size_t>{1});
 }
 
 TEST_F(InterfaceTest, SliderFollowsADragFromItsPress) {

@@ -4,7 +4,7 @@
 
 #include "core/level_profile.h"
 #include "board/slot.h"
-#include "platform/headless/headless_advertising_sdk.h"
+#include "platform/offline_advertising_sdk.h"
 #include "platform/time.h"
 #include "profile/live_system_assistant.h"
 #include "profile/user_profile.h"
@@ -181,7 +181,7 @@ TEST_F(LevelFlow, OnlyTheFirstOfTwoQuickWinsShowsAnAdvert) {
   ASSERT_TRUE(Settle());
   WinNow();
   ASSERT_TRUE(StepUntilPage("YouWin"));
-  const HeadlessAdvertisingSdk::Record& record = driver.adverts().record();
+  const OfflineAdvertisingSdk::Record& record = driver.adverts().record();
   EXPECT_EQ(record.shown.size(), 1u);
   EXPECT_EQ(record.loads.size(), 3u) << "one at start-up and a fresh one after each win";
   EXPECT_TRUE(driver.Logged("SHOW INTERSTITIAL"));

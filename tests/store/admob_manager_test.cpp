@@ -5,8 +5,8 @@
 #include "content/game_adverts.h"
 #include "platform/advertising_sdk.h"
 #include "platform/game_object.h"
-#include "platform/headless/headless_advertising_sdk.h"
 #include "platform/interstitial_ad.h"
+#include "platform/offline_advertising_sdk.h"
 #include "platform/scene.h"
 #include "store/house_advertising_sdk.h"
 #include "support/engine_fixture.h"
@@ -24,7 +24,7 @@ class Adverts : public EngineTest {
     manager->IsTest = test;
     return manager;
   }
-  const HeadlessAdvertisingSdk::Record& record() { return driver.adverts().record(); }
+  const OfflineAdvertisingSdk::Record& record() { return driver.adverts().record(); }
 };
 
 TEST_F(Adverts, StartUpInitialisesTheServiceAndLoadsOneAhead) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/engine.h"
 #include "platform/frame_output.h"
 #include "platform/headless/audio_record.h"
+#include "platform/input_collector.h"
 
 // A backend without a window: input is injected by tests and tools, and every
 // presented frame is kept for inspection.
@@ -36,16 +36,7 @@ class HeadlessBackend : public Backend {
   const std::vector<std::string>& linksOpened() const { return linksOpened_; }
 
  private:
-  struct TouchState {
-    Touch touch;
-    bool moved = false;
-    bool ended = false;
-    bool fresh = true;
-  };
-  InputSnapshot next_;
-  std::array<bool, 3> mouseHeld_{};
-  std::array<bool, static_cast<size_t>(KeyCode::Count)> keyHeld_{};
-  std::map<int, TouchState> touches_;
+  InputCollector input_;
   FrameOutput lastFrame_;
   int framesPresented_ = 0;
   AudioRecord audio_;

@@ -7,7 +7,7 @@ HeadlessDriver::HeadlessDriver(uint64_t seed, float frameTime)
   // Each run starts from an empty save unless a test installs its own store.
   KeyValueStore::Install(std::make_shared<MemoryKeyValueStore>());
   // Adverts, too, start afresh and load only when a test says so.
-  adverts_ = std::make_shared<HeadlessAdvertisingSdk>();
+  adverts_ = std::make_shared<OfflineAdvertisingSdk>();
   AdvertisingSdk::Install(adverts_);
   previousSink_ = Log::SetSink([this](Log::Level level, std::string_view line) {
     log_.push_back({level, std::string(line)});

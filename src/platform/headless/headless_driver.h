@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "platform/headless/headless_advertising_sdk.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
+#include "platform/offline_advertising_sdk.h"
 
 // Steps the engine at a fixed frame time with no window: the runner of tests,
 // the level simulator and benchmarks. Records the log while it lives.
@@ -26,7 +26,7 @@ class HeadlessDriver {
   Scene& scene() { return engine_->scene(); }
   HeadlessBackend& backend() { return backend_; }
   // The advertising service of this run; tests decide when adverts load.
-  HeadlessAdvertisingSdk& adverts() { return *adverts_; }
+  OfflineAdvertisingSdk& adverts() { return *adverts_; }
   float frameTime() const { return frameTime_; }
   void SetFrameTime(float seconds) { frameTime_ = seconds; }
 
@@ -48,5 +48,5 @@ class HeadlessDriver {
   float frameTime_;
   std::vector<LogLine> log_;
   Log::Sink previousSink_;
-  std::shared_ptr<HeadlessAdvertisingSdk> adverts_;
+  std::shared_ptr<OfflineAdvertisingSdk> adverts_;
 };

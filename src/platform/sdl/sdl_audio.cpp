@@ -76,6 +76,11 @@ bool SdlAudio::Owns(const Voice& voice) const {
          Mix_GetChunk(voice.channel) == voice.chunk;
 }
 
+int SdlAudio::VoiceChannel(int source) const {
+  auto it = voices_.find(source);
+  return it != voices_.end() && Owns(it->second) ? it->second.channel : -1;
+}
+
 void SdlAudio::Halt(int source) {
   if (auto it = voices_.find(source); it != voices_.end()) {
     if (Owns(it->second)) Mix_HaltChannel(it->second.channel);
@@ -94,8 +99,7 @@ void SdlAudio::Apply(const std::vector<AudioCommand>& commands) {
     switch (c.kind) {
       case AudioCommand::Kind::Play: {
         heldByGame_.erase(c.source);
-        if (auto it = voices_.find(c.source); it != voices_.end() && Owns(it->second))
-          Mix_HaltChannel(it->second.channel);
+        if (const int channel = VoiceChannel(c.source); channel >= 0) Mix_HaltChannel(channel);
         Mix_Chunk* chunk = ChunkFor(c.clip);
         voices_[c.source] = {Start(chunk, c.loop, c.volume), chunk};
         break;
@@ -114,17 +118,15 @@ void SdlAudio::Apply(const std::vector<AudioCommand>& commands) {
         break;
       case AudioCommand::Kind::Pause:
         heldByGame_.insert(c.source);
-        if (auto it = voices_.find(c.source); it != voices_.end() && Owns(it->second))
-          Mix_Pause(it->second.channel);
+        if (const int channel = VoiceChannel(c.source); channel >= 0) Mix_Pause(channel);
         break;
       case AudioCommand::Kind::Resume:
         heldByGame_.erase(c.source);
-        if (auto it = voices_.find(c.source); it != voices_.end() && Owns(it->second))
-          Mix_Resume(it->second.channel);
+        if (const int channel = VoiceChannel(c.source); channel >= 0) Mix_Resume(channel);
         break;
       case AudioCommand::Kind::Volume:
-        if (auto it = voices_.find(c.source); it != voices_.end() && Owns(it->second))
-          Mix_Volume(it->second.channel, MixVolume(c.volume));
+        if (const int channel = VoiceChannel(c.source); channel >= 0)
+          Mix_Volume(channel, MixVolume(c.volume));
         break;
     }
   }
@@ -139,8 +141,7 @@ void SdlAudio::PauseAll(bool paused) {
   Mix_Resume(-1);
   // What the game itself held stays held.
   for (int source : heldByGame_)
-    if (auto it = voices_.find(source); it != voices_.end() && Owns(it->second))
-      Mix_Pause(it->second.channel);
+    if (const int channel = VoiceChannel(source); channel >= 0) Mix_Pause(channel);
 }
 
 int SdlAudio::playingChannels() const {

@@ -46,6 +46,8 @@ class SdlAudio {
   int Start(Mix_Chunk* chunk, bool loop, float volume);
   // The voice still plays what it was started with (channels are reused).
   bool Owns(const Voice& voice) const;
+  // The channel of the source's voice while it is its own; -1 when it has none.
+  int VoiceChannel(int source) const;
   void Halt(int source);
 
   bool open_ = false;

@@ -10,7 +10,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
-#include "platform/sdl/sprite_picture.h"
+#include "platform/sprite_picture.h"
 
 // How the desktop window opens.
 struct SdlWindowSettings {

@@ -51,13 +51,10 @@ Vector2 SdlInput::FromNormalized(float x, float y) const {
 }
 
 void SdlInput::Button(int button, bool down) {
-  if (down) {
-    next_.mouseDown[button] = true;
-    mouseHeld_[button] = true;
-  } else if (mouseHeld_[button]) {
-    next_.mouseUp[button] = true;
-    mouseHeld_[button] = false;
-  }
+  if (down)
+    input_.PressMouse(button);
+  else if (input_.mouseHeld(button))
+    input_.ReleaseMouse(button);
 }
 
 void SdlInput::Handle(const SDL_Event& event) {
@@ -68,30 +65,26 @@ void SdlInput::Handle(const SDL_Event& event) {
   if (fromTouch && mode_ == TouchMode::AsTouches) return;
   switch (event.type) {
     case SDL_MOUSEMOTION:
-      next_.mousePosition =
-          FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+      input_.MoveMouse(
+          FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      next_.mousePosition =
-          FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      input_.MoveMouse(
+          FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
       if (auto b = GameButton(event.button.button)) Button(*b, event.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_MOUSEWHEEL:
-      next_.mouseWheel += event.wheel.preciseY;
+      input_.ScrollWheel(event.wheel.preciseY);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       auto key = GameKey(event.key.keysym.sym);
       if (!key || event.key.repeat) break;
-      const size_t k = static_cast<size_t>(*key);
-      if (event.type == SDL_KEYDOWN) {
-        next_.keyDown[k] = true;
-        keyHeld_[k] = true;
-      } else if (keyHeld_[k]) {
-        next_.keyUp[k] = true;
-        keyHeld_[k] = false;
-      }
+      if (event.type == SDL_KEYDOWN)
+        input_.PressKey(*key);
+      else if (input_.keyHeld(*key))
+        input_.ReleaseKey(*key);
       break;
     }
     case SDL_FINGERDOWN:
@@ -99,18 +92,12 @@ void SdlInput::Handle(const SDL_Event& event) {
     case SDL_FINGERUP: {
       if (mode_ == TouchMode::AsMouse) break;
       const Vector2 at = FromNormalized(event.tfinger.x, event.tfinger.y);
-      auto it = fingers_.find(event.tfinger.fingerId);
+      const SDL_FingerID finger = event.tfinger.fingerId;
       if (event.type == SDL_FINGERDOWN) {
-        Finger finger;
-        finger.touch.fingerId = nextFingerId_++;
-        finger.touch.position = at;
-        fingers_[event.tfinger.fingerId] = finger;
-      } else if (it != fingers_.end()) {
-        Touch& t = it->second.touch;
-        t.deltaPosition = t.deltaPosition + (at - t.position);
-        t.position = at;
-        it->second.moved = true;
-        if (event.type == SDL_FINGERUP) it->second.ended = true;
+        input_.BeginTouch(finger, nextFingerId_++, at);
+      } else {
+        input_.MoveTouch(finger, at);
+        if (event.type == SDL_FINGERUP) input_.EndTouch(finger);
       }
       break;
     }
@@ -120,37 +107,11 @@ void SdlInput::Handle(const SDL_Event& event) {
 }
 
 InputSnapshot SdlInput::TakeSnapshot() {
-  InputSnapshot snapshot = next_;
-  snapshot.mouseHeld = mouseHeld_;
-  snapshot.keyHeld = keyHeld_;
-  for (auto it = fingers_.begin(); it != fingers_.end();) {
-    Finger& f = it->second;
-    f.touch.phase = f.canceled ? TouchPhase::Canceled
-                    : f.ended  ? TouchPhase::Ended
-                    : f.fresh  ? TouchPhase::Began
-                    : f.moved  ? TouchPhase::Moved
-                               : TouchPhase::Stationary;
-    snapshot.touches.push_back(f.touch);
-    f.fresh = false;
-    f.moved = false;
-    f.touch.deltaPosition = {};
-    it = f.ended ? fingers_.erase(it) : std::next(it);
-  }
-  if (fingers_.empty()) nextFingerId_ = 0;
-  next_ = InputSnapshot{};
-  next_.mousePosition = snapshot.mousePosition;
+  InputSnapshot snapshot = input_.TakeSnapshot();
+  if (!input_.hasTouches()) nextFingerId_ = 0;
   return snapshot;
 }
 
 void SdlInput::ReleaseAll() {
-  for (size_t b = 0; b < mouseHeld_.size(); ++b) Button(static_cast<int>(b), false);
-  for (size_t k = 0; k < keyHeld_.size(); ++k)
-    if (keyHeld_[k]) {
-      next_.keyUp[k] = true;
-      keyHeld_[k] = false;
-    }
-  for (auto& [id, finger] : fingers_) {
-    finger.ended = true;
-    finger.canceled = true;
-  }
+  input_.ReleaseAll();
 }

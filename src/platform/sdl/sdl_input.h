@@ -2,9 +2,7 @@
 
 #include <SDL.h>
 
-#include <map>
-
-#include "platform/input.h"
+#include "platform/input_collector.h"
 
 // Turns SDL's input events into the engine's per-frame input snapshot:
 // positions in the renderer's pixels with y up, edges that last one frame.
@@ -28,13 +26,6 @@ class SdlInput {
   void ReleaseAll();
 
  private:
-  struct Finger {
-    Touch touch;
-    bool fresh = true;
-    bool moved = false;
-    bool ended = false;
-    bool canceled = false;
-  };
   Vector2 FromWindow(float x, float y) const;
   Vector2 FromNormalized(float x, float y) const;
   void Button(int button, bool down);
@@ -42,9 +33,6 @@ class SdlInput {
   TouchMode mode_;
   int pixelWidth_ = 1, pixelHeight_ = 1;
   float scaleX_ = 1, scaleY_ = 1;
-  InputSnapshot next_;
-  std::array<bool, 3> mouseHeld_{};
-  std::array<bool, static_cast<size_t>(KeyCode::Count)> keyHeld_{};
-  std::map<SDL_FingerID, Finger> fingers_;
-  int nextFingerId_ = 0;
+  InputCollector input_;
+  int nextFingerId_ = 0;  // the game numbers fingers from 0 again once none is down
 };

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/sdl/sprite_picture.h"
+#include "platform/sprite_picture.h"
 
 // The sprites' textures, painted the first time each name is drawn, so the
 // game starts before every picture exists. A sprite shown at one size for a

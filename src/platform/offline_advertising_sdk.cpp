@@ -1,8 +1,8 @@
-#include "platform/headless/headless_advertising_sdk.h"
+#include "platform/offline_advertising_sdk.h"
 
 #include <vector>
 
-class HeadlessAdvertisingSdk::Ad : public InterstitialAd {
+class OfflineAdvertisingSdk::Ad : public InterstitialAd {
  public:
   enum class Stage { Created, Loading, Loaded, Showing, Closed };
 
@@ -31,13 +31,13 @@ class HeadlessAdvertisingSdk::Ad : public InterstitialAd {
   std::shared_ptr<Record> record_;  // shared, so an advert may outlive its service
 };
 
-HeadlessAdvertisingSdk::HeadlessAdvertisingSdk() : record_(std::make_shared<Record>()) {}
+OfflineAdvertisingSdk::OfflineAdvertisingSdk() : record_(std::make_shared<Record>()) {}
 
-void HeadlessAdvertisingSdk::Initialize(const std::string& appId) {
+void OfflineAdvertisingSdk::Initialize(const std::string& appId) {
   record_->initialized.push_back(appId);
 }
 
-std::shared_ptr<InterstitialAd> HeadlessAdvertisingSdk::CreateInterstitial(
+std::shared_ptr<InterstitialAd> OfflineAdvertisingSdk::CreateInterstitial(
     const std::string& unitId) {
   std::erase_if(ads_, [](const auto& ad) { return ad.expired(); });
   auto ad = std::make_shared<Ad>(unitId, record_);
@@ -45,13 +45,13 @@ std::shared_ptr<InterstitialAd> HeadlessAdvertisingSdk::CreateInterstitial(
   return ad;
 }
 
-void HeadlessAdvertisingSdk::FinishLoading() {
+void OfflineAdvertisingSdk::FinishLoading() {
   for (auto& weak : ads_)
     if (auto ad = weak.lock(); ad && ad->stage_ == Ad::Stage::Loading)
       ad->stage_ = Ad::Stage::Loaded;
 }
 
-void HeadlessAdvertisingSdk::CloseShown() {
+void OfflineAdvertisingSdk::CloseShown() {
   for (auto& weak : ads_)
     if (auto ad = weak.lock(); ad && ad->stage_ == Ad::Stage::Showing)
       ad->stage_ = Ad::Stage::Closed;

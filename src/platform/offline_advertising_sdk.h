@@ -6,9 +6,10 @@
 
 #include "platform/advertising_sdk.h"
 
-// Adverts without a network: loading finishes when a test says so, and every
-// call is recorded for tests to read.
-class HeadlessAdvertisingSdk : public AdvertisingSdk {
+// Adverts without a network, the service until another is installed and the
+// one headless runs use: loading finishes only when told to, and every call is
+// recorded for tests to read.
+class OfflineAdvertisingSdk : public AdvertisingSdk {
  public:
   // What the game asked of the service, in order.
   struct Record {
@@ -17,7 +18,7 @@ class HeadlessAdvertisingSdk : public AdvertisingSdk {
     std::vector<std::string> shown;        // unit ids of adverts shown
   };
 
-  HeadlessAdvertisingSdk();
+  OfflineAdvertisingSdk();
 
   void Initialize(const std::string& appId) override;
   std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) override;
