@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "board/field_assistant.h"
-#include "core/level_profile.h"
 #include "board/slot.h"
 #include "content/board_managers.h"
+#include "core/level_profile.h"
 #include "platform/headless/headless_driver.h"
 #include "session/session_assistant.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/common/game_start.h"
-#include "core/level_profile.h"
 #include "chips/chip.h"
 #include "content/game_scene.h"
+#include "core/level_profile.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/key_value_store.h"
 #include "platform/scene.h"

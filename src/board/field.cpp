@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/cell_codes.h"
-#include "platform/random.h"
 #include "core/session_state.h"
+#include "platform/random.h"
 
 Field::Field(int width_, int height_)
     : width(width_),

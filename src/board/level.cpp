@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/scene.h"
-#include "screens/ui_assistant.h"
-#include "screens/c_panel.h"
 #include "profile/live_system_assistant.h"
+#include "screens/c_panel.h"
+#include "screens/ui_assistant.h"
 
 void Level::Awake() {
   profile->level = transform().GetSiblingIndex() + 1;
@@ -20,5 +20,6 @@ void Level::LoadLevel(int key) {
   auto it = all.find(key);
   if (it == all.end()) return;
   LevelProfile::main = it->second;
-  UIAssistant::Show(LiveSystemAssistant::LivesToPlay() < 1 ? "NotEnoughLives" : "LevelSelectedPopup");
+  UIAssistant::Show(LiveSystemAssistant::LivesToPlay() < 1 ? "NotEnoughLives"
+                                                           : "LevelSelectedPopup");
 }

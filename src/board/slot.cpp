@@ -1,5 +1,6 @@
 #include "board/slot.h"
 
+#include "board/board_hooks.h"
 #include "board/field_assistant.h"
 #include "board/slot_for_chip.h"
 #include "board/util.h"
@@ -9,7 +10,6 @@
 #include "obstacles/block_interface.h"
 #include "obstacles/jelly.h"
 #include "platform/engine.h"
-#include "board/board_hooks.h"
 
 namespace {
 int Index(Side side) {

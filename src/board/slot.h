@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "core/side.h"
 #include "board/slot_map.h"
+#include "core/side.h"
 #include "platform/component.h"
 
 class BlockInterface;

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/session_types.h"
 #include "core/side.h"
 #include "platform/component.h"
-#include "core/session_types.h"
 
 class Chip;
 class Slot;

@@ -1,12 +1,10 @@
-#include "board/slot_for_chip.h"
-
 #include <array>
 
-#include "core/level_profile.h"
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "board/util.h"
 #include "chips/chip.h"
+#include "core/level_profile.h"
 #include "core/session_state.h"
 
 // Line and square analysis of one cell. Lines and squares are walked by

@@ -4,20 +4,20 @@
 #include <cmath>
 #include <span>
 
-#include "core/level_profile.h"
+#include "audio/audio_assistant.h"
+#include "board/board_hooks.h"
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "board/util.h"
 #include "chips/chip_logic.h"
 #include "chips/slot_gravity.h"
+#include "core/level_profile.h"
+#include "core/session_state.h"
 #include "obstacles/block_interface.h"
 #include "obstacles/jelly.h"
 #include "platform/animation.h"
 #include "platform/scene.h"
 #include "platform/time.h"
-#include "board/board_hooks.h"
-#include "core/session_state.h"
-#include "audio/audio_assistant.h"
 
 void Chip::SetGravity(bool value) {
   mGravity = value;
@@ -89,8 +89,7 @@ Routine Chip::FlashingRoutine(int eventCount) {
   Animation* player = anim.get();
   if (!player || !player->GetState("Flashing")) co_return;
   player->Play("Flashing");
-  while (SessionState::main && SessionState::main->eventCount == eventCount)
-    co_await NextFrame{};
+  while (SessionState::main && SessionState::main->eventCount == eventCount) co_await NextFrame{};
   // Let the current flash finish before stopping.
   auto cycleTime = [this] {
     AnimationState* state = anim ? anim->GetState("Flashing") : nullptr;

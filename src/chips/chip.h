@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/counter_hold.h"
 #include "core/side.h"
 #include "platform/component.h"
 #include "platform/math.h"
-#include "core/counter_hold.h"
 
 class Animation;
 class ChipLogic;

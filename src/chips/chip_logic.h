@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/component.h"
 #include "core/counter_hold.h"
+#include "platform/component.h"
 
 class Chip;
 

@@ -1,8 +1,8 @@
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "chips/chip.h"
-#include "platform/time.h"
 #include "core/session_state.h"
+#include "platform/time.h"
 
 // Motion works in the chip's own cell: the cell's position is the chip's local
 // origin, so arrival is an exact comparison with zero.

@@ -1,15 +1,15 @@
 #include "chips/simple_chip.h"
 
+#include "audio/audio_assistant.h"
 #include "board/util.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
+#include "core/session_state.h"
 #include "platform/animation.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "platform/time.h"
-#include "core/session_state.h"
-#include "audio/audio_assistant.h"
 
 void SimpleChip::Awake() {
   ChipLogic::Awake();

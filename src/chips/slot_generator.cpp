@@ -1,15 +1,15 @@
 #include "chips/slot_generator.h"
 
 #include "board/field_assistant.h"
-#include "core/level_profile.h"
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "board/util.h"
 #include "chips/slot_gravity.h"
 #include "chips/sugar_chip.h"
+#include "core/level_profile.h"
+#include "core/session_state.h"
 #include "platform/random.h"
 #include "platform/time.h"
-#include "core/session_state.h"
 
 void SlotGenerator::Awake() {
   slot = GetComponent<Slot>();

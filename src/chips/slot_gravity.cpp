@@ -8,8 +8,8 @@
 #include "chips/chip.h"
 #include "chips/slot_generator.h"
 #include "chips/slot_teleport.h"
-#include "platform/random.h"
 #include "core/session_state.h"
+#include "platform/random.h"
 
 void SlotGravity::Awake() {
   slot = GetComponent<Slot>();

@@ -1,13 +1,13 @@
 #include "chips/slot_teleport.h"
 
-#include "core/cell_codes.h"
-#include "core/level_profile.h"
+#include "board/board_hooks.h"
 #include "board/slot.h"
 #include "chips/chip.h"
+#include "core/cell_codes.h"
+#include "core/level_profile.h"
+#include "core/session_state.h"
 #include "platform/scene.h"
 #include "platform/time.h"
-#include "board/board_hooks.h"
-#include "core/session_state.h"
 
 void SlotTeleport::Awake() {
   slot = GetComponent<Slot>();

@@ -1,10 +1,10 @@
 #include "chips/stone_chip.h"
 
+#include "audio/audio_assistant.h"
 #include "board/content_assistant.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
 #include "platform/scene.h"
-#include "audio/audio_assistant.h"
 
 void StoneChip::Awake() {
   ChipLogic::Awake();

@@ -1,13 +1,13 @@
 #include "chips/sugar_chip.h"
 
+#include "audio/audio_assistant.h"
 #include "board/slot.h"
 #include "chips/chip.h"
+#include "core/session_state.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "platform/time.h"
-#include "core/session_state.h"
-#include "audio/audio_assistant.h"
 
 void SugarChip::SetLive(bool value) {
   if (_live == value) return;

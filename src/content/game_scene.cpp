@@ -11,6 +11,7 @@
 #include "content/level_objects.h"
 #include "content/pages/game_pages.h"
 #include "content/profile_managers.h"
+#include "content/shared_state.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
 #include "platform/sorting_layers.h"
@@ -34,9 +35,7 @@ GameScene BuildGameScene(Scene& scene, const GameOptions& options) {
 
 GameScene BuildGameScene(Scene& scene, const GameOptions& options,
                          const std::vector<LevelProfile>& levels) {
-  // A new game: nothing of an earlier scene is chosen or registered.
-  Level::all.clear();
-  LevelProfile::main = nullptr;
+  ClearSharedStateWhenTornDown(scene);
   SortingLayers::Set({"Default", "Chips", "Effects", "Foreground", "UI"});
 
   GameScene game;

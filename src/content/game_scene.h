@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/level_profile.h"
 #include "content/board_managers.h"
 #include "content/game_options.h"
+#include "core/level_profile.h"
 
 class AdmobManager;
 class Scene;

@@ -1,12 +1,12 @@
 #include "obstacles/block.h"
 
+#include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "chips/chip_clip.h"
 #include "chips/slot_gravity.h"
 #include "obstacles/obstacle_look.h"
 #include "platform/scene.h"
-#include "audio/audio_assistant.h"
 
 void Block::Initialize() {
   BlockInterface::Initialize();

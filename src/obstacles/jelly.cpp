@@ -1,14 +1,14 @@
 #include "obstacles/jelly.h"
 
+#include "audio/audio_assistant.h"
 #include "board/slot.h"
 #include "board/util.h"
 #include "chips/chip_clip.h"
+#include "core/session_state.h"
 #include "obstacles/obstacle_look.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "screens/animation_speed.h"
-#include "core/session_state.h"
-#include "audio/audio_assistant.h"
 
 void Jelly::Awake() {
   // The picture may sit on a child that wobbles.

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "audio/audio_assistant.h"
 #include "board/content_assistant.h"
 #include "board/slot.h"
 #include "board/util.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
 #include "chips/slot_gravity.h"
+#include "core/session_state.h"
 #include "obstacles/obstacle_look.h"
 #include "platform/random.h"
 #include "platform/scene.h"
-#include "core/session_state.h"
-#include "audio/audio_assistant.h"
 
 void Weed::Awake() {
   anim = GetComponent<Animation>();

@@ -1,9 +1,9 @@
 #include "powerups/blast.h"
 
+#include "board/board_hooks.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "chips/chip.h"
-#include "board/board_hooks.h"
 
 namespace Blast {
 

@@ -6,8 +6,8 @@
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "chips/chip.h"
-#include "platform/scene.h"
 #include "core/session_state.h"
+#include "platform/scene.h"
 
 void BombMixEffect::Initialize() {
   data.clear();

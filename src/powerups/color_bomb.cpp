@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
 #include "powerups/blast.h"
 #include "powerups/lightning.h"
-#include "audio/audio_assistant.h"
 
 Chip* ColorBomb::TargetAt(int x, int y, int sx, int sy) const {
   if (x == sx && y == sy) return nullptr;

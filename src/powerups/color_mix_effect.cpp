@@ -3,15 +3,15 @@
 #include <array>
 #include <vector>
 
+#include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "chips/chip.h"
 #include "chips/simple_chip.h"
+#include "core/session_state.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "powerups/lightning.h"
-#include "core/session_state.h"
-#include "audio/audio_assistant.h"
 
 Routine ColorMixEffect::Play(int sx, int sy) {
   SessionState& session = *SessionState::main;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "board/util.h"
@@ -9,7 +10,6 @@
 #include "chips/chip_clip.h"
 #include "obstacles/branch.h"
 #include "powerups/blast.h"
-#include "audio/audio_assistant.h"
 
 Routine CrossBomb::DestroyChipFunction() {
   if (BornNow()) co_return;

@@ -1,11 +1,11 @@
 #include "powerups/cross_cross_mix_effect.h"
 
+#include "audio/audio_assistant.h"
 #include "board/util.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
 #include "powerups/blast.h"
 #include "powerups/cross_bomb.h"
-#include "audio/audio_assistant.h"
 
 Routine CrossCrossMixEffect::Play(int sx, int sy) {
   SetMatching(true);

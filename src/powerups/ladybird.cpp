@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
-#include "core/level_profile.h"
 #include "board/slot.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
+#include "core/level_profile.h"
+#include "core/session_state.h"
 #include "obstacles/block.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "platform/time.h"
 #include "powerups/blast.h"
-#include "core/session_state.h"
-#include "audio/audio_assistant.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "powerups/powerup_logic.h"
 
+#include "audio/audio_assistant.h"
 #include "chips/chip.h"
+#include "core/session_state.h"
 #include "platform/animation.h"
 #include "platform/scene.h"
-#include "core/session_state.h"
-#include "audio/audio_assistant.h"
 
 void PowerupLogic::Awake() {
   ChipLogic::Awake();

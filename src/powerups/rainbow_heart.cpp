@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "board/util.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
+#include "core/session_state.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "powerups/lightning.h"
-#include "core/session_state.h"
-#include "audio/audio_assistant.h"
 
 namespace {
 bool Holds(const std::vector<Ref<Chip>>& list, const Chip* c) {
@@ -30,8 +30,8 @@ bool RainbowHeart::Taken(const Chip* c) const {
 Routine RainbowHeart::DestroyChipFunction() {
   if (BornNow()) co_return;
   ::PlayClip(*gameObject(), "RainbowHeartCrush");
-  co_await Util::WaitFor(
-      [] { return SessionState::main && SessionState::main->CanIMatch(); }, 0.1f);
+  co_await Util::WaitFor([] { return SessionState::main && SessionState::main->CanIMatch(); },
+                         0.1f);
   SetMatching(true);
   AudioAssistant::Shot("RainbowHeartCrush");
   if (SessionState::main) SessionState::main->EventCounter();

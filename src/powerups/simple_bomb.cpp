@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "board/util.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
 #include "powerups/blast.h"
-#include "audio/audio_assistant.h"
 
 Routine SimpleBomb::DestroyChipFunction() {
   if (BornNow()) co_return;

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
 #include "chips/chip_clip.h"
+#include "core/session_state.h"
 #include "platform/animation.h"
 #include "powerups/blast.h"
-#include "core/session_state.h"
-#include "audio/audio_assistant.h"
 
 Routine SimpleCrossMixEffect::Play(int sx, int sy) {
   anim = GetComponent<Animation>();

@@ -1,11 +1,11 @@
 #include "powerups/simple_simple_mix_effect.h"
 
+#include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
 #include "chips/chip_clip.h"
+#include "core/session_state.h"
 #include "platform/animation.h"
 #include "powerups/blast.h"
-#include "core/session_state.h"
-#include "audio/audio_assistant.h"
 
 Routine SimpleSimpleMixEffect::Play(int cellX, int cellY) {
   SessionState& session = *SessionState::main;

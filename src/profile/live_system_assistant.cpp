@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "profile/item_refresh.h"
 #include "platform/input.h"
+#include "profile/item_refresh.h"
 #include "profile/profile_assistant.h"
 
 namespace {

@@ -28,7 +28,9 @@ class LiveSystemAssistant : public Component {
   // The current number of lives; 0 while no profile is loaded.
   static int32_t lives();
   // The lives a level may be started with; without a lives manager nothing is counted.
-  static int32_t LivesToPlay() { return main ? lives() : 1; }
+  static int32_t LivesToPlay() {
+    return main ? lives() : 1;
+  }
   // Sets the count; dropping from full starts the countdown, reaching full stops it.
   static void SetLives(int32_t value);
   // Spends a life and restarts the countdown; nothing with no lives left.

@@ -1,7 +1,7 @@
 #include "profile/profile_assistant.h"
 
-#include "profile/item_refresh.h"
 #include "platform/key_value_store.h"
+#include "profile/item_refresh.h"
 #include "profile/live_system_assistant.h"
 #include "profile/profile_hooks.h"
 #include "profile/user_profile_utils.h"

@@ -4,12 +4,12 @@
 
 #include "board/board_hooks.h"
 #include "board/slot.h"
-#include "session/session_assistant.h"
 #include "board/slot_for_chip.h"
 #include "chips/chip.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "powerups/bomb_mix_effect.h"
+#include "session/session_assistant.h"
 
 void AnimationAssistant::Awake() {
   main = this;

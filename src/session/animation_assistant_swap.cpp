@@ -1,16 +1,16 @@
 #include <cmath>
 
 #include "audio/audio_assistant.h"
-#include "core/level_profile.h"
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "board/util.h"
 #include "chips/chip.h"
+#include "core/counter_hold.h"
+#include "core/level_profile.h"
 #include "platform/scope_exit.h"
 #include "platform/time.h"
 #include "powerups/bomb_mix_effect.h"
 #include "session/animation_assistant.h"
-#include "core/counter_hold.h"
 #include "session/session_assistant.h"
 
 namespace {

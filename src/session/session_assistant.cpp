@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "board/board_hooks.h"
 #include "core/level_profile.h"
+#include "screens/ui_assistant.h"
 #include "session/animation_assistant.h"
 #include "session/scoring.h"
-#include "board/board_hooks.h"
-#include "screens/ui_assistant.h"
 
 void SessionAssistant::Awake() {
   SessionState::Awake();

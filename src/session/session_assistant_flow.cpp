@@ -2,10 +2,10 @@
 
 #include "audio/audio_assistant.h"
 #include "board/field_assistant.h"
-#include "core/level_profile.h"
 #include "board/util.h"
 #include "chips/chip.h"
 #include "chips/sugar_chip.h"
+#include "core/level_profile.h"
 #include "obstacles/block.h"
 #include "obstacles/jelly.h"
 #include "obstacles/weed.h"

@@ -57,7 +57,8 @@ TEST_F(Sounds, EachPlayPicksOneOfTheSoundsClips) {
 
 TEST_F(Sounds, SoundRequestsAreAnnouncedAndPlayOnlyWhileTheAssistantExists) {
   std::vector<std::string> asked;
-  auto shots = AudioAssistant::onShot.Add([&](const std::string& sound) { asked.push_back(sound); });
+  auto shots =
+      AudioAssistant::onShot.Add([&](const std::string& sound) { asked.push_back(sound); });
   Create();
   Step();
   AudioAssistant::Shot("ChipCrush");

@@ -26,15 +26,12 @@ class LevelRegistry : public BoardTest {
       page.name = name;
       pageSystem->pages.push_back(page);
     }
-    onShow_ = UIAssistant::onShowPage.Add([this](const std::string& page) { pages.push_back(page); });
+    onShow_ =
+        UIAssistant::onShowPage.Add([this](const std::string& page) { pages.push_back(page); });
     GameObject* profile = Make("Profile");
     profile->AddComponent<ProfileAssistant>()->local_profile = UserProfile{};
     profile->AddComponent<LiveSystemAssistant>();
     SetLives(5);
-  }
-  void TearDown() override {
-    CPanel::uiAnimation = 0;
-    BoardTest::TearDown();
   }
   static void SetLives(int lives) { ProfileAssistant::main->local_profile->SetItem("live", lives); }
   void MakeLevels(int n) {

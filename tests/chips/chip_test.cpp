@@ -23,7 +23,8 @@ class Chips : public BoardTest {
   }
   void SetUp() override {
     BoardTest::SetUp();
-    shots_ = AudioAssistant::onShot.Add([this](const std::string& sound) { sounds.push_back(sound); });
+    shots_ =
+        AudioAssistant::onShot.Add([this](const std::string& sound) { sounds.push_back(sound); });
   }
   int Played(const std::string& sound) const {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));

@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(OpenAndWalled, GravityCorner, ::testing::Bool());
 TEST_F(Gravity, APushedChipReturnsAndLandsOnce) {
   Board({"R", "G"});
   int hits = 0;
-  auto shots = AudioAssistant::onShot.Add([&](const std::string& sound) { hits += sound == "ChipHit"; });
+  auto shots =
+      AudioAssistant::onShot.Add([&](const std::string& sound) { hits += sound == "ChipHit"; });
   Chip* red = ChipAt(0, 1);
   const int before = session()->gravity;
   red->impulse = {3, 2, 0};

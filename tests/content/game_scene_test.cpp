@@ -6,16 +6,20 @@
 #include <set>
 #include <stdexcept>
 
+#include "board/board_hooks.h"
 #include "board/level.h"
 #include "board/level_file_error.h"
 #include "board/slot.h"
 #include "chips/chip.h"
 #include "platform/frame_output.h"
+#include "platform/headless/headless_driver.h"
 #include "platform/key_value_store.h"
 #include "platform/sprite_renderer.h"
 #include "profile/live_system_assistant.h"
 #include "profile/profile_assistant.h"
+#include "screens/c_panel.h"
 #include "screens/game_camera.h"
+#include "session/session_assistant.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
 
@@ -23,12 +27,6 @@ namespace {
 
 class GameSceneTest : public EngineTest {
  protected:
-  ~GameSceneTest() override {
-    Level::all.clear();
-    LevelProfile::main = nullptr;
-    Slot::all.Clear();
-    Slot::folder = nullptr;
-  }
   // Builds the game with level `level` started at once, and lets the board settle.
   void Start(int level) {
     GameOptions options;
@@ -120,3 +118,26 @@ TEST_F(GameSceneTest, RefusesABrokenLevelFileNamingIt) {
 }
 
 }  // namespace
+
+TEST(SharedState, AGameSceneLeavesNothingBehindWhenItIsTornDown) {
+  {
+    HeadlessDriver driver(3);
+    GameOptions options;
+    options.level = 2;
+    BuildGameScene(driver.scene(), options);
+    driver.StepSeconds(2);
+    ASSERT_NE(SessionAssistant::main, nullptr);
+    ASSERT_FALSE(Level::all.empty());
+    ASSERT_FALSE(Slot::all.ordered().empty());
+    ASSERT_TRUE(BoardHooks::startSession);
+    CPanel::uiAnimation = 2;  // as if two panels were caught mid-animation
+  }
+  EXPECT_EQ(SessionAssistant::main, nullptr);
+  EXPECT_EQ(SessionState::main, nullptr);
+  EXPECT_TRUE(Level::all.empty());
+  EXPECT_EQ(LevelProfile::main, nullptr);
+  EXPECT_TRUE(Slot::all.ordered().empty());
+  EXPECT_FALSE(BoardHooks::startSession);
+  EXPECT_FALSE(BoardHooks::awardScore);
+  EXPECT_EQ(CPanel::uiAnimation, 0);
+}

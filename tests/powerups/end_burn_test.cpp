@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
-#include "core/level_profile.h"
 #include "chips/chip.h"
+#include "core/level_profile.h"
 #include "platform/scene.h"
 #include "powerups/powerup_logic.h"
 #include "session/session_assistant.h"

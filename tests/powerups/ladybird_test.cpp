@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "board/field_assistant.h"
-#include "core/level_profile.h"
 #include "board/slot.h"
 #include "chips/chip.h"
+#include "core/level_profile.h"
 #include "obstacles/block.h"
 #include "session/session_assistant.h"
 #include "support/powerup_fixture.h"

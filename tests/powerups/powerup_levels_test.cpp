@@ -3,11 +3,11 @@
 #include <set>
 #include <string>
 
-#include "core/cell_codes.h"
 #include "board/field_assistant.h"
 #include "board/level_file.h"
 #include "board/slot.h"
 #include "chips/chip.h"
+#include "core/cell_codes.h"
 #include "session/session_assistant.h"
 #include "support/powerup_fixture.h"
 

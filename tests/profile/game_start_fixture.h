@@ -5,8 +5,8 @@
 #include <string>
 
 #include "board/level.h"
-#include "core/level_profile.h"
 #include "content/board_managers.h"
+#include "core/level_profile.h"
 #include "platform/clip_builder.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/key_value_store.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/level_profile.h"
 #include "board/slot.h"
+#include "core/level_profile.h"
 #include "platform/offline_advertising_sdk.h"
 #include "platform/time.h"
 #include "profile/live_system_assistant.h"

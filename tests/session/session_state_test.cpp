@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "board/level_file_fields.h"
-#include "core/level_profile.h"
-#include "screens/ui_assistant.h"
 #include "chips/chip.h"
 #include "chips/simple_chip.h"
+#include "core/level_profile.h"
+#include "screens/ui_assistant.h"
 #include "session/animation_assistant.h"
 #include "session/session_assistant.h"
 #include "support/board_fixture.h"

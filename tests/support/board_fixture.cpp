@@ -3,7 +3,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/cell_codes.h"
 #include "board/field_assistant.h"
 #include "board/level.h"
 #include "board/slot.h"
@@ -11,6 +10,7 @@
 #include "chips/chip.h"
 #include "chips/simple_chip.h"
 #include "chips/sugar_chip.h"
+#include "core/cell_codes.h"
 #include "session/session_assistant.h"
 
 namespace {
@@ -53,22 +53,7 @@ ContentAssistantItem WildcardTemplate() {
 
 BoardTest::BoardTest(uint64_t seed) : EngineTest(seed) {}
 
-void ForgetBoard() {
-  Slot::all.Clear();
-  Slot::folder = nullptr;
-  Level::all.clear();
-  LevelProfile::main = nullptr;
-}
-
-BoardTest::~BoardTest() {
-  ForgetBoard();
-}
-
 void BoardTest::SetUp() {
-  Slot::all.Clear();
-  Level::all.clear();
-  LevelProfile::main = nullptr;
-  SugarChip::live_count = 0;
   std::vector<ContentAssistantItem> extra = ExtraTemplates();
   extra.push_back(WildcardTemplate());
   managers = BuildBoardManagers(scene(), std::move(extra));

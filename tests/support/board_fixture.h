@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/level_profile.h"
 #include "content/board_managers.h"
+#include "core/level_profile.h"
 #include "support/engine_fixture.h"
 #include "support/side_printer.h"
 
@@ -28,12 +28,10 @@ class Slot;
 LevelProfile LevelDrawing(const std::vector<std::string>& rows);
 
 // Forgets the board, the registered levels and the chosen level a test leaves behind.
-void ForgetBoard();
 
 class BoardTest : public EngineTest {
  protected:
   explicit BoardTest(uint64_t seed = 1);
-  ~BoardTest() override;
 
   // Templates a test adds to the board's own (obstacles, power-ups of its own).
   virtual std::vector<ContentAssistantItem> ExtraTemplates() { return {}; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/shared_state.h"
 #include "platform/headless/headless_driver.h"
 
 // Records lifecycle calls into a shared journal, e.g. "A.Awake".
@@ -27,7 +28,8 @@ struct Journal {
 // test body, then Step() and assert.
 class EngineTest : public ::testing::Test {
  protected:
-  explicit EngineTest(uint64_t seed = 1) : driver(seed) {}
+  // The game's shared state is cleared when the test's scene goes, ready for the next test.
+  explicit EngineTest(uint64_t seed = 1) : driver(seed) { ClearSharedStateWhenTornDown(scene()); }
 
   GameObject* Make(const std::string& name, GameObject* parent = nullptr, bool active = true) {
     return driver.scene().CreateGameObject(name, parent, active);

@@ -34,10 +34,6 @@ bool Resting(const SessionAssistant& s) {
 
 GameTest::GameTest(uint64_t seed) : EngineTest(seed) {}
 
-GameTest::~GameTest() {
-  ForgetBoard();
-}
-
 LevelProfile GameTest::Level(const std::vector<std::string>& rows, int moves) {
   LevelProfile level = LevelDrawing(rows);
   level.moveCount = moves;
@@ -48,7 +44,6 @@ LevelProfile GameTest::Level(const std::vector<std::string>& rows, int moves) {
 }
 
 void GameTest::Game(std::vector<LevelProfile> levels) {
-  ForgetBoard();
   auto store = std::make_shared<MemoryKeyValueStore>();
   disk = store->disk();
   KeyValueStore::Install(store);

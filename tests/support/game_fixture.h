@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "content/board_managers.h"
 #include "core/level_profile.h"
 #include "core/side.h"
-#include "content/board_managers.h"
 #include "platform/key_value_store.h"
 #include "support/engine_fixture.h"
 
@@ -29,7 +29,6 @@ class UserProfile;
 class GameTest : public EngineTest {
  protected:
   explicit GameTest(uint64_t seed = 1);
-  ~GameTest() override;
 
   // A level drawn as for LevelDrawing: a score level with `moves` moves and stars at
   // 100, 200 and 300 points.

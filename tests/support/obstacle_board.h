@@ -31,8 +31,8 @@ class ObstacleBoard : public BoardTest {
 
   void SetUp() override {
     BoardTest::SetUp();
-    Weed::all.clear();
-    shots_ = AudioAssistant::onShot.Add([this](const std::string& sound) { sounds.push_back(sound); });
+    shots_ =
+        AudioAssistant::onShot.Add([this](const std::string& sound) { sounds.push_back(sound); });
   }
 
   // The level of the drawings, before it is built.

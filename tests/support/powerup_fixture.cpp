@@ -14,13 +14,8 @@
 
 void PowerupTest::SetUp() {
   BoardTest::SetUp();
-  Ladybird::targetStack.clear();
-  shots_ = AudioAssistant::onShot.Add([this](const std::string& sound) { sounds.push_back(sound); });
-}
-
-void PowerupTest::TearDown() {
-  Ladybird::targetStack.clear();
-  BoardTest::TearDown();
+  shots_ =
+      AudioAssistant::onShot.Add([this](const std::string& sound) { sounds.push_back(sound); });
 }
 
 Chip* PowerupTest::Put(int x, int y, const std::string& name) {

@@ -33,7 +33,6 @@ class PowerupTest : public BoardTest {
  protected:
   explicit PowerupTest(uint64_t seed = 1) : BoardTest(seed) {}
   void SetUp() override;
-  void TearDown() override;
 
   // A power-up of the catalogue kind `name` in place of the chip of (x, y), at rest there.
   Chip* Put(int x, int y, const std::string& name);

@@ -1,9 +1,9 @@
 #include <string>
 
 #include "board/field_assistant.h"
-#include "core/level_profile.h"
 #include "content/pages/page_builder.h"
 #include "content/pages/pages.h"
+#include "core/level_profile.h"
 #include "session/session_assistant.h"
 
 namespace {

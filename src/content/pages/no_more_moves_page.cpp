@@ -1,9 +1,9 @@
 #include <string>
 
-#include "core/level_profile.h"
 #include "content/pages/page_builder.h"
 #include "content/pages/page_label.h"
 #include "content/pages/pages.h"
+#include "core/level_profile.h"
 #include "platform/game_object.h"
 #include "platform/ui_button.h"
 #include "session/session_assistant.h"

@@ -1,0 +1,72 @@
+#include "content/shared_state.h"
+
+#include "audio/audio_assistant.h"
+#include "board/board_hooks.h"
+#include "board/content_assistant.h"
+#include "board/field_assistant.h"
+#include "board/level.h"
+#include "board/slot.h"
+#include "board/util.h"
+#include "chips/sugar_chip.h"
+#include "core/level_profile.h"
+#include "core/session_state.h"
+#include "obstacles/jelly.h"
+#include "obstacles/weed.h"
+#include "platform/event.h"
+#include "platform/scene.h"
+#include "powerups/ladybird.h"
+#include "profile/live_system_assistant.h"
+#include "profile/profile_assistant.h"
+#include "profile/profile_hooks.h"
+#include "screens/c_panel.h"
+#include "screens/game_camera.h"
+#include "screens/game_pause_object.h"
+#include "screens/ui_assistant.h"
+#include "session/animation_assistant.h"
+#include "session/control_assistant.h"
+#include "session/session_assistant.h"
+#include "store/admob_manager.h"
+
+void ClearSharedState() {
+  // Managers.
+  AudioAssistant::main = nullptr;
+  ContentAssistant::main = nullptr;
+  FieldAssistant::main = nullptr;
+  SessionState::main = nullptr;
+  SessionAssistant::main = nullptr;
+  AnimationAssistant::main = nullptr;
+  ControlAssistant::main = nullptr;
+  ProfileAssistant::main = nullptr;
+  LiveSystemAssistant::main = nullptr;
+  UIAssistant::main = nullptr;
+  GameCamera::main = nullptr;
+  AdmobManager::instance = nullptr;
+  // Calls upward.
+  BoardHooks::Clear();
+  ProfileHooks::startLevel = nullptr;
+  // The board and its levels.
+  Slot::all.Clear();
+  Slot::folder = nullptr;
+  Level::all.clear();
+  Level::editing = false;
+  LevelProfile::main = nullptr;
+  Util::waitingStatus.clear();
+  Weed::all.clear();
+  Weed::seed = 0;
+  Weed::lastWeedCrush = 0;
+  Jelly::main = nullptr;
+  Jelly::need_to_update_potentials = false;
+  Ladybird::targetStack.clear();
+  SugarChip::live_count = 0;
+  SessionState::scoreC = 10;
+  // Counters kept across objects.
+  CPanel::uiAnimation = 0;
+  GamePauseObject::activeObjectsCount = 0;
+  AudioAssistant::mixBuffer.clear();
+}
+
+void ClearSharedStateWhenTornDown(Scene& scene) {
+  // Held here because the scene's own components are gone when it is raised.
+  static Event<>::Subscription subscription;
+  subscription = scene.onTearDown.Add(ClearSharedState);
+}
