@@ -11,10 +11,6 @@ std::shared_ptr<const AudioClip> ClipOf(const std::string& name, SoundWave wave)
   return AudioClip::Create(name, std::move(wave.samples), wave.sampleRate);
 }
 
-void AddTracks(AudioAssistant& audio, std::map<std::string, SoundWave> tracks) {
-  for (auto& [name, wave] : tracks) audio.tracks.push_back({name, ClipOf(name, std::move(wave))});
-}
-
 }  // namespace
 
 const std::map<std::string, std::vector<SoundWave>>& GameAudioContent::SynthesizedSounds() {
@@ -30,12 +26,16 @@ std::map<std::string, SoundWave> GameAudioContent::SynthesizedTracks() {
   return tracks;
 }
 
+void GameAudioContent::AddTracks(AudioAssistant& audio, std::map<std::string, SoundWave> tracks) {
+  for (auto& [name, wave] : tracks) audio.tracks.push_back({name, ClipOf(name, std::move(wave))});
+}
+
 AudioAssistant* BuildAudio(Scene& scene, const GameAudioContent& content) {
   GameObject* object = scene.CreateGameObject("AudioAssistant");
   object->AddComponent<AudioSource>()->loop = true;
   object->AddComponent<AudioSource>();
   auto* audio = object->AddComponent<AudioAssistant>();
-  AddTracks(*audio, content.tracks);
+  GameAudioContent::AddTracks(*audio, content.tracks);
   for (const auto& [name, waves] : content.sounds) {
     AudioAssistant::Sound sound{name, {}};
     for (size_t i = 0; i < waves.size(); ++i)
@@ -44,18 +44,4 @@ AudioAssistant* BuildAudio(Scene& scene, const GameAudioContent& content) {
     audio->sounds.push_back(std::move(sound));
   }
   return audio;
-}
-
-void MusicArrival::Start() {
-  StartRoutine(Arrive());
-}
-
-Routine MusicArrival::Arrive() {
-  co_await NextFrame{};
-  if (AudioAssistant* audio = AudioAssistant::main) {
-    AddTracks(*audio, GameAudioContent::SynthesizedTracks());
-    // A page that asked for its music too early faded to silence; play it now.
-    if (!audio->currentTrack.empty() && !audio->mute) audio->PlayMusic(audio->currentTrack);
-  }
-  gameObject()->scene().Destroy(gameObject());
 }

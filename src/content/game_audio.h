@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
 #include "sound/sound_wave.h"
 
 class AudioAssistant;
@@ -19,19 +18,10 @@ struct GameAudioContent {
   static const std::map<std::string, std::vector<SoundWave>>& SynthesizedSounds();
   // Both music loops, synthesized now.
   static std::map<std::string, SoundWave> SynthesizedTracks();
+  // Gives `tracks` to the audio manager as music loops.
+  static void AddTracks(AudioAssistant& audio, std::map<std::string, SoundWave> tracks);
 };
 
 // The audio manager on its own object, with a looping music player, an
 // effects player and `content` as its clips.
 AudioAssistant* BuildAudio(Scene& scene, const GameAudioContent& content);
-
-// Adds the music loops to the audio manager once the first frame is on
-// screen, so the long synthesis of the music does not hold back the first
-// picture. Music asked for before then starts as soon as the loops exist.
-class MusicArrival : public Component {
- public:
-  void Start() override;
-
- private:
-  Routine Arrive();
-};

@@ -9,6 +9,7 @@
 #include "content/game_audio.h"
 #include "content/level_launcher.h"
 #include "content/level_objects.h"
+#include "content/music_arrival.h"
 #include "content/pages/game_pages.h"
 #include "content/profile_managers.h"
 #include "content/shared_state.h"

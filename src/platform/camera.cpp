@@ -2,6 +2,7 @@
 
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/screen.h"
 
 namespace {
 bool Drawing(const Camera* camera) {

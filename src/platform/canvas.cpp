@@ -4,6 +4,7 @@
 
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/screen.h"
 
 float Canvas::scaleFactor() const {
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());

@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/renderer.h"
+#include "platform/screen.h"
 #include "platform/sorting_layers.h"
 #include "platform/ui_graphic.h"
 #include "platform/ui_layout.h"

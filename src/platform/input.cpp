@@ -49,16 +49,3 @@ bool Input::GetKeyUp(KeyCode k) {
 bool Input::IsPointerOverUI() {
   return Now().pointerOverUI;
 }
-
-int Screen::width() {
-  return Engine::Current().screenWidth;
-}
-int Screen::height() {
-  return Engine::Current().screenHeight;
-}
-bool Screen::keepAwake() {
-  return Engine::Current().keepScreenAwake;
-}
-void Screen::SetKeepAwake(bool awake) {
-  Engine::Current().keepScreenAwake = awake;
-}

@@ -47,12 +47,3 @@ class Input {
   // True when the pointer (mouse or first touch) is over an interface element.
   static bool IsPointerOverUI();
 };
-
-// Size of the screen or window in pixels, and keeping it awake.
-class Screen {
- public:
-  static int width();
-  static int height();
-  static bool keepAwake();
-  static void SetKeepAwake(bool awake);
-};

@@ -1,5 +1,7 @@
 #include "platform/key_value_store.h"
 
+#include "platform/memory_key_value_store.h"
+
 std::shared_ptr<KeyValueStore> KeyValueStore::MakeFallback() {
   return std::make_shared<MemoryKeyValueStore>();
 }
@@ -47,21 +49,5 @@ bool KeyValueStore::Flush() {
   if (!pending_.deleteAll && pending_.changes.empty()) return true;
   if (!WriteStored(pending_)) return false;
   pending_ = Batch{};
-  return true;
-}
-
-std::optional<KeyValueStore::Value> MemoryKeyValueStore::ReadStored(const std::string& key) const {
-  if (auto it = disk_->find(key); it != disk_->end()) return it->second;
-  return std::nullopt;
-}
-
-bool MemoryKeyValueStore::WriteStored(const Batch& batch) {
-  if (batch.deleteAll) disk_->clear();
-  for (const auto& [key, change] : batch.changes) {
-    if (change)
-      (*disk_)[key] = *change;
-    else
-      disk_->erase(key);
-  }
   return true;
 }

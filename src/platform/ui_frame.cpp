@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/rect_transform.h"
+#include "platform/screen.h"
 
 std::optional<Vector2> UIFrame::ToLocal(Vector2 screenPoint) const {
   if (std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c) < 1e-12f) return std::nullopt;

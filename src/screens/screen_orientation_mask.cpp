@@ -1,6 +1,7 @@
 #include "screens/screen_orientation_mask.h"
 
 #include "platform/input.h"
+#include "platform/screen.h"
 #include "screens/ui_assistant.h"
 
 void ScreenOrientationMask::Awake() {

@@ -4,6 +4,7 @@
 
 #include "audio/audio_assistant.h"
 #include "platform/input.h"
+#include "platform/screen.h"
 #include "platform/time.h"
 #include "screens/game_pause_object.h"
 

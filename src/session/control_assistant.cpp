@@ -10,6 +10,7 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/physics_2d.h"
+#include "platform/screen.h"
 #include "platform/time.h"
 
 void ControlAssistant::Awake() {

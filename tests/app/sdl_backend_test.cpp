@@ -10,6 +10,7 @@
 #include "platform/frame_output.h"
 #include "platform/input.h"
 #include "platform/key_value_store.h"
+#include "platform/memory_key_value_store.h"
 #include "platform/scene.h"
 #include "platform/sdl/sdl_game_loop.h"
 

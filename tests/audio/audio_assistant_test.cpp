@@ -6,6 +6,7 @@
 #include <set>
 
 #include "audio_fixture.h"
+#include "platform/memory_key_value_store.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fake_clock.h"
 #include "profile_test_fixtures.h"
 
 using namespace std::chrono;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/fake_clock.h"
 #include "platform/key_value_store.h"
 #include "profile/live_system_assistant.h"
 #include "profile/profile_assistant.h"

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/fake_clock.h"
 #include "profile_test_fixtures.h"
 
 using namespace std::chrono;

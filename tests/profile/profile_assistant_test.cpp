@@ -4,6 +4,7 @@
 
 #include "game_start_fixture.h"
 #include "hud/item_counter.h"
+#include "platform/memory_key_value_store.h"
 #include "profile/user_profile_utils.h"
 
 namespace {

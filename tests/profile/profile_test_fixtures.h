@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/fake_clock.h"
 #include "platform/log.h"
 #include "profile/date_time.h"
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fake_clock.h"
+#include "platform/memory_key_value_store.h"
 #include "profile/packed_date.h"
 #include "profile_test_fixtures.h"
 

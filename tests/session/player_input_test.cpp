@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/input.h"
 #include "platform/rect_transform.h"
+#include "platform/screen.h"
 #include "platform/time.h"
 #include "platform/ui_button.h"
 #include "screens/game_camera.h"

@@ -10,6 +10,7 @@
 #include "core/level_profile.h"
 #include "core/side.h"
 #include "platform/key_value_store.h"
+#include "platform/memory_key_value_store.h"
 #include "support/engine_fixture.h"
 
 class AdmobManager;

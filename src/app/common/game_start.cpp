@@ -8,6 +8,7 @@
 
 #include "app/common/save_location.h"
 #include "platform/key_value_store.h"
+#include "platform/memory_key_value_store.h"
 #include "platform/sqlite_key_value_store.h"
 
 GameStart GameStart::Prepare(int argc, const char* const* argv, uint64_t fallbackSeed,

@@ -1,6 +1,7 @@
 #include "platform/headless/headless_driver.h"
 
 #include "platform/key_value_store.h"
+#include "platform/memory_key_value_store.h"
 
 HeadlessDriver::HeadlessDriver(uint64_t seed, float frameTime)
     : engine_(std::make_unique<Engine>(&backend_, seed)), frameTime_(frameTime) {

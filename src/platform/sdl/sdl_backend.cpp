@@ -6,6 +6,7 @@
 
 #include "platform/frame_output.h"
 #include "platform/log.h"
+#include "platform/screen.h"
 #include "platform/sdl/font_locator.h"
 #include "platform/sdl/graphics_device.h"
 
