@@ -46,10 +46,12 @@ Image ReadXwd(const std::vector<uint8_t>& d) {
 }  // namespace
 
 XDisplay::XDisplay(int width, int height, const std::string& folder) : folder_(folder) {
-  // The first display number without a server socket; the server's socket
-  // appearing tells that it is ready.
-  for (int display = 90; display < 140 && name_.empty(); ++display) {
+  // The first display number without a server socket or lock; the server's
+  // socket appearing tells that it is ready. Servers killed without cleaning
+  // up leave both behind, so the search goes far beyond the usual few.
+  for (int display = 90; display < 1000 && name_.empty(); ++display) {
     if (access(("/tmp/.X11-unix/X" + std::to_string(display)).c_str(), F_OK) == 0) continue;
+    if (access(("/tmp/.X" + std::to_string(display) + "-lock").c_str(), F_OK) == 0) continue;
     const std::string candidate = ":" + std::to_string(display);
     server_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"Xvfb", candidate, "-screen", "0",
