@@ -62,9 +62,20 @@ bool ResultPage(const std::string& page) {
 bool ReadyForMove() {
   const SessionAssistant* s = SessionAssistant::main;
   const AnimationAssistant* a = AnimationAssistant::main;
-  return s && a && s->isPlaying && a->iteraction && !a->swaping && s->animate == 0 &&
+  const LevelProfile* level = LevelProfile::main.get();
+  // Out of moves or seconds a player can only wait for the end.
+  const bool limitLeft = !level || (level->limitation == Limitation::Time ? s && s->timeLeft > 0
+                                                                          : s && s->movesCount > 0);
+  return s && a && limitLeft && s->isPlaying && a->iteraction && !a->swaping && s->animate == 0 &&
          s->matching == 0 && s->gravity == 0 && !s->reachedTheTarget && CPanel::uiAnimation == 0 &&
          GameCamera::main && GameCamera::main->playing && Page() == "Field";
+}
+
+GameScene BuildSilentGameScene(Scene& scene, const GameOptions& options,
+                               const std::vector<LevelProfile>& levels) {
+  GameScene game = BuildGameScene(scene, options, levels);
+  if (GameObject* music = scene.Find("MusicArrival")) scene.DestroyImmediate(music);
+  return game;
 }
 
 PlayOutcome PlayLevel(const PlaySpec& spec, const std::vector<LevelProfile>& levels) {
@@ -105,7 +116,7 @@ PlayOutcome PlayLevel(const PlaySpec& spec, const std::vector<LevelProfile>& lev
   options.width = spec.width;
   options.height = spec.height;
   options.houseAdverts = false;
-  BuildGameScene(driver.scene(), options, levels);
+  BuildSilentGameScene(driver.scene(), options, levels);
 
   std::mt19937_64 random = BotRandom(spec.seed);
   int frame = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/game_scene.h"
 #include "core/level_profile.h"
 #include "sim/replay.h"
 
@@ -49,5 +50,11 @@ PlayOutcome PlayLevel(const PlaySpec& spec, const std::vector<LevelProfile>& lev
 // The frame at which a play stands still waiting for a player's move: the
 // board rests, nothing swaps and the session takes input.
 bool ReadyForMove();
+// Builds the game for a play without a listener: as the game does, but without
+// the music loops, whose synthesis would cost more than the play (the music
+// draws nothing from the game's random stream, so the game is the same).
+GameScene BuildSilentGameScene(Scene& scene, const GameOptions& options,
+                               const std::vector<LevelProfile>& levels);
+
 // The page that ends a level: "YouWin", "YouWinBestScore" or "YouLose".
 bool ResultPage(const std::string& page);

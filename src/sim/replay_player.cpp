@@ -5,6 +5,7 @@
 #include "content/game_scene.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/memory_key_value_store.h"
+#include "sim/level_play.h"
 
 GameOptions ReplayOptions(const Replay& replay, GameOptions base) {
   base.seed = replay.seed;
@@ -50,7 +51,7 @@ Replay::End PlayBackHeadless(const Replay& replay, const GameOptions& base,
   Engine& engine = driver.engine();
   engine.screenWidth = replay.width;
   engine.screenHeight = replay.height;
-  BuildGameScene(driver.scene(), ReplayOptions(replay, base), levels);
+  BuildSilentGameScene(driver.scene(), ReplayOptions(replay, base), levels);
   const int frames = replay.FrameCount();
   AdvanceClockWithFrames(engine, clock);
   for (int frame = 0; frame < frames; ++frame) engine.Step(replay.FrameTime(frame));
