@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     HeadlessDriver driver(game.seed, 1.f / 60.f, recording ? &recorder : nullptr);
     recorder.Attach(driver.backend());
     // A recorded run keeps its clock in step with its frames, as its replay will.
-    if (recording) AdvanceClockWithFrames(driver.engine(), InstallReplayStart(replay));
+    if (recording) AdvanceClockWithFrames(driver.engine(), InstallReplayClock(replay));
     // The driver starts from an empty save; this run keeps the one it opened.
     KeyValueStore::Install(game.store);
     driver.engine().screenWidth = options.width;

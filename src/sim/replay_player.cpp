@@ -29,6 +29,10 @@ std::shared_ptr<FakeClock> InstallReplayStart(const Replay& replay) {
         value);
   store->Flush();
   KeyValueStore::Install(store);
+  return InstallReplayClock(replay);
+}
+
+std::shared_ptr<FakeClock> InstallReplayClock(const Replay& replay) {
   auto clock = std::make_shared<FakeClock>(
       Clock::Instant(std::chrono::microseconds(replay.clockMicros)), replay.utcOffsetSeconds);
   Clock::Install(clock);

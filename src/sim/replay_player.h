@@ -14,6 +14,9 @@ GameOptions ReplayOptions(const Replay& replay, GameOptions base);
 // Installs the save and the wall clock the recorded run started with; the
 // clock is advanced by the caller frame by frame.
 std::shared_ptr<FakeClock> InstallReplayStart(const Replay& replay);
+// The wall clock alone: a recorded run keeps its clock in step with its frames
+// from the instant it started, as its replay will.
+std::shared_ptr<FakeClock> InstallReplayClock(const Replay& replay);
 
 // Moves `clock` on by each frame's length at the end of every frame of `engine`.
 void AdvanceClockWithFrames(Engine& engine, std::shared_ptr<FakeClock> clock);
