@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "audio/audio_assistant.h"
+#include "chips/chip.h"
 #include "content/game_scene.h"
 #include "platform/clock.h"
 #include "platform/event.h"
@@ -76,6 +77,31 @@ GameScene BuildSilentGameScene(Scene& scene, const GameOptions& options,
   GameScene game = BuildGameScene(scene, options, levels);
   if (GameObject* music = scene.Find("MusicArrival")) scene.DestroyImmediate(music);
   return game;
+}
+
+std::string DescribeStandstill(Scene& scene) {
+  std::string text = "page " + Page();
+  if (const SessionAssistant* s = SessionAssistant::main) {
+    auto flag = [&](const char* name, bool on) {
+      if (on) text += std::string("; ") + name;
+    };
+    flag("playing", s->isPlaying);
+    flag("target reached", s->reachedTheTarget);
+    flag("target routine over", s->targetRoutineIsOver);
+    flag("limit routine over", s->limitationRoutineIsOver);
+    flag("out of limit", s->outOfLimit);
+    flag("waiting for a choice", s->wait);
+    text += "; moves left " + std::to_string(s->movesCount) + "; animate " +
+            std::to_string(s->animate) + " matching " + std::to_string(s->matching) + " gravity " +
+            std::to_string(s->gravity);
+  }
+  for (const Chip* chip : scene.FindObjectsOfType<Chip>())
+    if (chip->destroying) {
+      const GameObject* object = chip->gameObject();
+      text += "; still destroying " + object->name;
+      if (object->parent()) text += " on " + object->parent()->name;
+    }
+  return text;
 }
 
 PlayOutcome PlayLevel(const PlaySpec& spec, const std::vector<LevelProfile>& levels) {
@@ -173,6 +199,7 @@ PlayOutcome PlayLevel(const PlaySpec& spec, const std::vector<LevelProfile>& lev
     ++out.drags;
   }
   out.frames = frames();
+  if (out.result == PlayResult::Stuck) out.stuckState = DescribeStandstill(driver.scene());
   out.shuffles = shuffles;
   if (SessionAssistant::main) out.score = SessionAssistant::main->score;
   if (out.result == PlayResult::Win) out.stars = StarsOf(*level, out.score);

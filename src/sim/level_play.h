@@ -41,6 +41,8 @@ struct PlayOutcome {
   int frames = 0;
   int drags = 0;
   std::optional<Replay> replay;
+  // For a stuck play: what the game stood waiting on at the last frame.
+  std::string stuckState;
 };
 
 // Plays `spec` on the game built from `levels`. Throws std::invalid_argument
@@ -55,6 +57,11 @@ bool ReadyForMove();
 // draws nothing from the game's random stream, so the game is the same).
 GameScene BuildSilentGameScene(Scene& scene, const GameOptions& options,
                                const std::vector<LevelProfile>& levels);
+
+// What the running level stands on, for a play that does not end: the page,
+// the session's flags and counters and the chips still being destroyed, in
+// words separated by semicolons.
+std::string DescribeStandstill(Scene& scene);
 
 // The page that ends a level: "YouWin", "YouWinBestScore" or "YouLose".
 bool ResultPage(const std::string& page);

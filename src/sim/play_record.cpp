@@ -6,14 +6,14 @@
 
 const char* PlayRecord::Header() {
   return "level,play,seed,bot,result,stars,score,limit_kind,limit,used,shuffles,frames,drags,"
-         "replay";
+         "replay,stuck_state";
 }
 
 std::string PlayRecord::Line() const {
   std::ostringstream s;
   s << level << ',' << play << ',' << seed << ',' << bot << ',' << result << ',' << stars << ','
     << score << ',' << limitKind << ',' << limit << ',' << used << ',' << shuffles << ',' << frames
-    << ',' << drags << ',' << replay;
+    << ',' << drags << ',' << replay << ',' << stuckState;
   return s.str();
 }
 
@@ -22,8 +22,8 @@ std::optional<PlayRecord> PlayRecord::Parse(const std::string& line, std::string
   std::stringstream s(line);
   for (std::string cell; std::getline(s, cell, ',');) cells.push_back(cell);
   if (!line.empty() && line.back() == ',') cells.emplace_back();
-  if (cells.size() != 14) {
-    error = "it has " + std::to_string(cells.size()) + " fields, not 14";
+  if (cells.size() != 15) {
+    error = "it has " + std::to_string(cells.size()) + " fields, not 15";
     return std::nullopt;
   }
   PlayRecord r;
@@ -49,6 +49,7 @@ std::optional<PlayRecord> PlayRecord::Parse(const std::string& line, std::string
     r.frames = static_cast<int>(whole(cells[11]));
     r.drags = static_cast<int>(whole(cells[12]));
     r.replay = cells[13];
+    r.stuckState = cells[14];
   } catch (const std::exception&) {
     error = "a field is not a whole number";
     return std::nullopt;

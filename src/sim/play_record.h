@@ -23,7 +23,8 @@ struct PlayRecord {
   int shuffles = 0;
   int frames = 0;
   int drags = 0;
-  std::string replay;  // the replay file of a stuck play
+  std::string replay;      // the replay file of a stuck play
+  std::string stuckState;  // what a stuck play stood waiting on (no commas)
 
   bool operator==(const PlayRecord&) const = default;
   bool operator<(const PlayRecord& o) const {

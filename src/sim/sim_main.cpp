@@ -160,9 +160,9 @@ int SimMain(const std::string& program, const std::vector<std::string>& args) {
   for (const PlayRecord& r : records)
     if (r.result == "stuck") {
       ++stuck;
-      std::fprintf(stderr, "%s sim: level %d play %d (seed %llu) is stuck; replay %s\n",
+      std::fprintf(stderr, "%s sim: level %d play %d (seed %llu) is stuck (%s); replay %s\n",
                    program.c_str(), r.level, r.play, static_cast<unsigned long long>(r.seed),
-                   r.replay.c_str());
+                   r.stuckState.c_str(), r.replay.c_str());
     }
   return stuck > 0 ? 1 : 0;
 }

@@ -83,6 +83,9 @@ PlayRecord RunTask(const SimTask& task, const SimOptions& options,
   r.shuffles = outcome.shuffles;
   r.frames = outcome.frames;
   r.drags = outcome.drags;
+  r.stuckState = outcome.stuckState;
+  // Kept to one CSV field.
+  std::replace(r.stuckState.begin(), r.stuckState.end(), ',', ' ');
   if (outcome.result == PlayResult::Stuck && outcome.replay) {
     const std::filesystem::path file =
         options.replays /

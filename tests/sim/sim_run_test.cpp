@@ -86,6 +86,6 @@ TEST(SimRun, ABrokenCsvLineIsNamed) {
     ReadCsv(in, "shard.csv");
     FAIL();
   } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "shard.csv:2: it has 6 fields, not 14");
+    EXPECT_STREQ(e.what(), "shard.csv:2: it has 6 fields, not 15");
   }
 }
