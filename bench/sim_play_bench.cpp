@@ -4,7 +4,6 @@
 // plays per second per core. The other two figures say where a play's time goes.
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
 #include "content/game_scene.h"
@@ -26,17 +25,17 @@ std::vector<LevelProfile> BenchLevels() {
 void BM_SimulatedPlay(benchmark::State& state) {
   const std::vector<LevelProfile> levels = BenchLevels();
   PlaySpec spec;
-  long long frames = 0, plays = 0;
+  // A play that hangs (a game fault the simulator reports) is cut off at about
+  // five times an ordinary play's frames, so it does not swamp the figure.
+  spec.maxFrames = 10000;
+  long long frames = 0, plays = 0, stuck = 0;
   for (auto _ : state) {
     spec.seed = static_cast<uint64_t>(++plays);
     const PlayOutcome outcome = PlayLevel(spec, levels);
-    if (outcome.result == PlayResult::Stuck) {
-      const std::string error = "the play of seed " + std::to_string(spec.seed) + " was stuck";
-      state.SkipWithError(error.c_str());
-      break;
-    }
+    stuck += outcome.result == PlayResult::Stuck;
     frames += outcome.frames;
   }
+  state.counters["stuck"] = static_cast<double>(stuck);
   state.counters["plays_per_s_per_core"] =
       benchmark::Counter(static_cast<double>(plays), benchmark::Counter::kIsRate);
   state.counters["frames_per_play"] = static_cast<double>(frames) / static_cast<double>(plays);

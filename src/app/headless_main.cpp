@@ -35,8 +35,10 @@ int PlayBack(const GameStart& game) {
     return CommandLine::kUsageStatus;
   }
   const GameOptions options = ReplayOptions(replay, game.command.options);
-  const Replay::End end = PlayBackHeadless(replay, options, GameLevels(options));
+  std::string standstill;
+  const Replay::End end = PlayBackHeadless(replay, options, GameLevels(options), &standstill);
   std::printf("replayed %s: %s\n", file.c_str(), Replay::Describe(end).c_str());
+  if (!standstill.empty()) std::printf("the game stands on: %s\n", standstill.c_str());
   if (end == replay.end) return 0;
   std::fprintf(stderr, "%s: the replay %s ended with %s, not as recorded with %s\n",
                game.program.c_str(), file.c_str(), Replay::Describe(end).c_str(),

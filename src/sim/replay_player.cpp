@@ -47,7 +47,7 @@ void AdvanceClockWithFrames(Engine& engine, std::shared_ptr<FakeClock> clock) {
 }
 
 Replay::End PlayBackHeadless(const Replay& replay, const GameOptions& base,
-                             const std::vector<LevelProfile>& levels) {
+                             const std::vector<LevelProfile>& levels, std::string* standstill) {
   ReplayBackend player(replay);
   HeadlessDriver driver(replay.seed, 1.f / 60.f, &player);
   player.Attach(driver.backend());
@@ -60,6 +60,7 @@ Replay::End PlayBackHeadless(const Replay& replay, const GameOptions& base,
   AdvanceClockWithFrames(engine, clock);
   for (int frame = 0; frame < frames; ++frame) engine.Step(replay.FrameTime(frame));
   Replay::End end = Replay::EndNow(frames);
+  if (standstill && !ResultPage(end.page)) *standstill = DescribeStandstill(driver.scene());
   Clock::Install(nullptr);
   return end;
 }

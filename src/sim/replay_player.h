@@ -22,6 +22,8 @@ std::shared_ptr<FakeClock> InstallReplayClock(const Replay& replay);
 void AdvanceClockWithFrames(Engine& engine, std::shared_ptr<FakeClock> clock);
 
 // Plays `replay` again without a window, as fast as it goes, and returns how
-// it ended.
+// it ended; `standstill`, when given, is told what the game stood on at the
+// end of a replay that ends before a result page.
 Replay::End PlayBackHeadless(const Replay& replay, const GameOptions& base,
-                             const std::vector<LevelProfile>& levels);
+                             const std::vector<LevelProfile>& levels,
+                             std::string* standstill = nullptr);
