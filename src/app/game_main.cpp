@@ -128,6 +128,12 @@ int main(int argc, char** argv) {
   GameStart game = GameStart::Prepare(argc, argv, clockSeed, true);
   if (game.status) return *game.status;
   const GameOptions& options = game.command.options;
+  if (!game.command.record.empty()) try {
+      Replay::CheckWritable(game.command.record);
+    } catch (const ReplayError& e) {
+      std::fprintf(stderr, "%s: %s\n", game.program.c_str(), e.what());
+      return CommandLine::kUsageStatus;
+    }
   if (!game.command.replay.empty()) return game.Run([&] { return PlayBackInWindow(game); });
   return game.Run([&] {
     const std::vector<LevelProfile> levels = GameLevels(options);

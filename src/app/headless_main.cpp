@@ -57,6 +57,12 @@ int main(int argc, char** argv) {
   if (game.status) return *game.status;
   if (!game.command.replay.empty()) return game.Run([&] { return PlayBack(game); });
   GameOptions options = game.command.options;
+  if (!game.command.record.empty()) try {
+      Replay::CheckWritable(game.command.record);
+    } catch (const ReplayError& e) {
+      std::fprintf(stderr, "%s: %s\n", game.program.c_str(), e.what());
+      return CommandLine::kUsageStatus;
+    }
   return game.Run([&] {
     Replay replay;
     replay.seed = game.seed;

@@ -59,8 +59,9 @@ std::string DifficultyChart(const std::vector<LevelSummary>& levels, const std::
   for (size_t i = 0; i < levels.size(); ++i) {
     const LevelSummary& s = levels[i];
     const double cx = kLeft + step * (static_cast<double>(i) + 0.5);
+    // Three stars at the bottom: the coloured part of a bar ends at the win rate.
     double from = 0;
-    for (int stars = 0; stars <= 3; ++stars) {
+    for (int stars = 3; stars >= 0; --stars) {
       const double share = s.plays > 0 ? static_cast<double>(s.stars[stars]) / s.plays : 0;
       svg += Format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" ", cx - step * 0.35,
                     y(from + share), step * 0.7, kHeight * share);

@@ -138,6 +138,14 @@ void Replay::Write(const std::filesystem::path& file) const {
   if (!out) throw ReplayError("cannot write the replay " + file.string());
 }
 
+void Replay::CheckWritable(const std::filesystem::path& file) {
+  const bool existed = std::filesystem::exists(file);
+  const bool ok = static_cast<bool>(std::ofstream(file, std::ios::app));
+  std::error_code ignored;
+  if (!existed) std::filesystem::remove(file, ignored);
+  if (!ok) throw ReplayError("cannot write the replay " + file.string());
+}
+
 Replay Replay::Read(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) throw ReplayError("cannot read the replay " + file.string());

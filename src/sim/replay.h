@@ -58,6 +58,9 @@ struct Replay {
 
   // Writes the replay as JSON; throws ReplayError naming the file when it cannot.
   void Write(const std::filesystem::path& file) const;
+  // Throws ReplayError naming `file` when a replay could not be written there,
+  // so a run that records learns it before it starts. Leaves no file behind.
+  static void CheckWritable(const std::filesystem::path& file);
   // Reads a replay; throws ReplayError naming the file and the fault, also for
   // a replay from another version of the game.
   static Replay Read(const std::filesystem::path& file);
