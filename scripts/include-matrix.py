@@ -22,7 +22,7 @@ LAYERS = [
     ["session"],
     ["hud", "boosters", "map"],
     ["content"],
-    ["app"],
+    ["app", "sim"],
 ]
 RANK = {folder: i for i, layer in enumerate(LAYERS) for folder in layer}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/')

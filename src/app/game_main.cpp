@@ -6,29 +6,33 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <thread>
 
 #include "app/common/game_start.h"
 #include "art/sprite_pictures.h"
 #include "content/game_scene.h"
+#include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/frame_output.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_game_loop.h"
 #include "screens/game_camera.h"
+#include "sim/replay.h"
+#include "sim/replay_player.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
-double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double MillisecondsSince(SteadyClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }
 
 // Logs once when the board is first on screen, and how the run went at the end.
 class RunReport {
  public:
-  explicit RunReport(Clock::time_point start) : start_(start) {}
+  explicit RunReport(SteadyClock::time_point start) : start_(start) {}
 
   void OnFrame(const FrameOutput& frame) {
     if (++frames_ == 1) Log::Info(Since("first frame"));
@@ -70,19 +74,67 @@ class RunReport {
     return line;
   }
 
-  Clock::time_point start_;
+  SteadyClock::time_point start_;
   long long frames_ = 0;
   bool boardShown_ = false;
 };
 
+// Plays a replay in the window at the pace it was recorded, then checks that it
+// ended as recorded. The player's save is not touched.
+int PlayBackInWindow(const GameStart& game) {
+  Replay replay;
+  try {
+    replay = Replay::Read(game.command.replay);
+  } catch (const ReplayError& e) {
+    std::fprintf(stderr, "%s: %s\n", game.program.c_str(), e.what());
+    return CommandLine::kUsageStatus;
+  }
+  const GameOptions options = ReplayOptions(replay, game.command.options);
+  const std::vector<LevelProfile> levels = GameLevels(options);
+  SdlWindowSettings settings;
+  settings.width = replay.width;
+  settings.height = replay.height;
+  SdlBackend backend(settings, SpritePictures::Painter(options.height));
+  ReplayBackend player(replay, &backend);
+  Engine engine(&player, replay.seed);
+  AdvanceClockWithFrames(engine, InstallReplayStart(replay));
+  engine.screenWidth = replay.width;
+  engine.screenHeight = replay.height;
+  BuildGameScene(engine.scene(), options, levels);
+  const int frames = replay.FrameCount();
+  int frame = 0;
+  for (; frame < frames; ++frame) {
+    const SteadyClock::time_point start = SteadyClock::now();
+    backend.PumpEvents(engine);
+    if (backend.closeRequested()) break;
+    const float seconds = replay.FrameTime(frame);
+    engine.Step(seconds);
+    std::this_thread::sleep_until(start + std::chrono::duration<float>(seconds));
+  }
+  const Replay::End end = Replay::EndNow(frame);
+  Log::Info("replayed " + game.command.replay.string() + ": " + Replay::Describe(end));
+  if (frame < frames) return 0;  // closed before the end: nothing to compare
+  if (end == replay.end) return 0;
+  Log::Error("the replay ended with " + Replay::Describe(end) + ", not as recorded with " +
+             Replay::Describe(replay.end));
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Clock::time_point start = Clock::now();
-  const auto clockSeed = static_cast<uint64_t>(Clock::now().time_since_epoch().count());
+  const SteadyClock::time_point start = SteadyClock::now();
+  const auto clockSeed = static_cast<uint64_t>(SteadyClock::now().time_since_epoch().count());
   GameStart game = GameStart::Prepare(argc, argv, clockSeed, true);
   if (game.status) return *game.status;
   const GameOptions& options = game.command.options;
+  if (!game.command.record.empty()) try {
+      Replay::CheckWritable(game.command.record);
+    } catch (const ReplayError& e) {
+      std::fprintf(stderr, "%s: %s\n", game.program.c_str(), e.what());
+      return CommandLine::kUsageStatus;
+    }
+  if (!game.command.replay.empty()) return game.Run([&] { return PlayBackInWindow(game); });
   return game.Run([&] {
     const std::vector<LevelProfile> levels = GameLevels(options);
     SdlWindowSettings settings;
@@ -90,14 +142,35 @@ int main(int argc, char** argv) {
     settings.height = options.height;
     settings.fullscreen = options.fullscreen;
     SdlBackend backend(settings, SpritePictures::Painter(options.height));
-    Engine engine(&backend, game.seed);
+    Replay replay;
+    RecordingBackend recorder(replay, &backend);
+    const bool recording = !game.command.record.empty();
+    Engine engine(recording ? static_cast<Backend*>(&recorder) : &backend, game.seed);
     engine.screenWidth = backend.pixelWidth();
     engine.screenHeight = backend.pixelHeight();
+    if (recording) {
+      replay.seed = game.seed;
+      replay.level = options.level;
+      replay.width = engine.screenWidth;
+      replay.height = engine.screenHeight;
+      replay.houseAdverts = options.houseAdverts;
+      replay.save = Replay::SaveEntries(*game.store);
+      const Clock::Instant now = Clock::Current().UtcNow();
+      replay.clockMicros = now.time_since_epoch().count();
+      replay.utcOffsetSeconds = Clock::Current().UtcOffsetSecondsAt(now);
+      // The game's clock follows the frames, so the replay sees the same times.
+      AdvanceClockWithFrames(engine, InstallReplayClock(replay));
+    }
     BuildGameScene(engine.scene(), options, levels);
     RunReport report(start);
     engine.frameBuilders.push_back([&report](FrameOutput& frame) { report.OnFrame(frame); });
     const int status = SdlGameLoop::Run(engine, backend);
     report.Finish(backend);
+    if (recording) {
+      replay.end = Replay::EndNow(recorder.frames());
+      replay.Write(game.command.record);
+      Log::Info("recorded " + game.command.record.string() + ": " + Replay::Describe(replay.end));
+    }
     return status;
   });
 }

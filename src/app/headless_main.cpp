@@ -1,6 +1,8 @@
 // The game without a window: builds the same scene, plays a few seconds of
-// game time at a fixed frame rate and prints what happened.
+// game time at a fixed frame rate and prints what happened; or plays a replay
+// again (--replay); or, as `sim`, the level simulator.
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,22 +11,73 @@
 #include "chips/chip.h"
 #include "content/game_scene.h"
 #include "core/level_profile.h"
+#include "platform/clock.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/key_value_store.h"
 #include "platform/scene.h"
 #include "screens/ui_assistant.h"
 #include "session/session_assistant.h"
+#include "sim/replay.h"
+#include "sim/replay_player.h"
+#include "sim/sim_main.h"
 
 namespace {
 constexpr float kSeconds = 5;
+
+// Plays `file` again and checks that it ends with the recorded score, moves and page.
+int PlayBack(const GameStart& game) {
+  const std::string file = game.command.replay.string();
+  Replay replay;
+  try {
+    replay = Replay::Read(game.command.replay);
+  } catch (const ReplayError& e) {
+    std::fprintf(stderr, "%s: %s\n", game.program.c_str(), e.what());
+    return CommandLine::kUsageStatus;
+  }
+  const GameOptions options = ReplayOptions(replay, game.command.options);
+  std::string standstill;
+  const Replay::End end = PlayBackHeadless(replay, options, GameLevels(options), &standstill);
+  std::printf("replayed %s: %s\n", file.c_str(), Replay::Describe(end).c_str());
+  if (!standstill.empty()) std::printf("the game stands on: %s\n", standstill.c_str());
+  if (end == replay.end) return 0;
+  std::fprintf(stderr, "%s: the replay %s ended with %s, not as recorded with %s\n",
+               game.program.c_str(), file.c_str(), Replay::Describe(end).c_str(),
+               Replay::Describe(replay.end).c_str());
+  return 1;
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "sim") {
+    const std::string program = std::filesystem::path(argv[0]).filename().string();
+    return SimMain(program, std::vector<std::string>(argv + 2, argv + argc));
+  }
   GameStart game = GameStart::Prepare(argc, argv, 1, false);
   if (game.status) return *game.status;
+  if (!game.command.replay.empty()) return game.Run([&] { return PlayBack(game); });
   GameOptions options = game.command.options;
+  if (!game.command.record.empty()) try {
+      Replay::CheckWritable(game.command.record);
+    } catch (const ReplayError& e) {
+      std::fprintf(stderr, "%s: %s\n", game.program.c_str(), e.what());
+      return CommandLine::kUsageStatus;
+    }
   return game.Run([&] {
-    HeadlessDriver driver(game.seed);
+    Replay replay;
+    replay.seed = game.seed;
+    replay.level = options.level;
+    replay.width = options.width;
+    replay.height = options.height;
+    replay.houseAdverts = options.houseAdverts;
+    replay.save = Replay::SaveEntries(*game.store);
+    replay.clockMicros = Clock::Current().UtcNow().time_since_epoch().count();
+    RecordingBackend recorder(replay);
+    const bool recording = !game.command.record.empty();
+    HeadlessDriver driver(game.seed, 1.f / 60.f, recording ? &recorder : nullptr);
+    recorder.Attach(driver.backend());
+    // A recorded run keeps its clock in step with its frames, as its replay will.
+    if (recording) AdvanceClockWithFrames(driver.engine(), InstallReplayClock(replay));
     // The driver starts from an empty save; this run keeps the one it opened.
     KeyValueStore::Install(game.store);
     driver.engine().screenWidth = options.width;
@@ -52,6 +105,12 @@ int main(int argc, char** argv) {
                 driver.backend().framesPresented(), kSeconds, audio.entries().size());
     for (const HeadlessDriver::LogLine& line : driver.log())
       std::printf("log: %s\n", line.text.c_str());
+    if (recording) {
+      replay.end = Replay::EndNow(recorder.frames());
+      replay.Write(game.command.record);
+      std::printf("recorded %s: %s\n", game.command.record.string().c_str(),
+                  Replay::Describe(replay.end).c_str());
+    }
     driver.engine().Quit();
     if (!KeyValueStore::Current().Flush()) {
       std::fprintf(stderr, "%s: the save could not be written\n", game.program.c_str());

@@ -20,6 +20,11 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.options.levelsDir, "my levels");
 }
 
+TEST(CommandLine, ReadsTheReplayFiles) {
+  EXPECT_EQ(CommandLine::Parse({"--record", "play.json"}).record, "play.json");
+  EXPECT_EQ(CommandLine::Parse({"--replay=play.json"}).replay, "play.json");
+}
+
 TEST(CommandLine, DefaultsToAPortraitWindowWithoutALevel) {
   const CommandLine line = CommandLine::Parse(std::vector<std::string>{});
   ASSERT_EQ(line.outcome, Outcome::Run);
@@ -60,6 +65,8 @@ TEST(CommandLine, RefusesWrongArgumentsNamingThem) {
       {{"--data-dir="}, "--data-dir"},
       {{"--fullscreen=yes"}, "--fullscreen takes no value"},
       {{"--level", "2", "--level", "3"}, "--level is given twice"},
+      {{"--record="}, "--record needs a file"},
+      {{"--record", "a.json", "--replay", "b.json"}, "cannot be given together"},
   };
   for (const Wrong& c : cases) {
     const CommandLine line = CommandLine::Parse(c.args);

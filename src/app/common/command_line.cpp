@@ -57,7 +57,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       return line;
     }
     const bool takesValue = flag == "--seed" || flag == "--level" || flag == "--data-dir" ||
-                            flag == "--levels-dir" || flag == "--size";
+                            flag == "--levels-dir" || flag == "--size" || flag == "--record" ||
+                            flag == "--replay";
     if (!takesValue && flag != "--fullscreen")
       return Fail(flag.rfind("-", 0) == 0 ? "unknown option " + flag
                                           : "unexpected argument \"" + flag + "\"");
@@ -79,6 +80,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (flag == "--level") {
       if (!ReadNumber(value, 1, 1000000, o.level))
         return Fail("--level needs a level number 1 or more, not \"" + value + "\"");
+    } else if (flag == "--record" || flag == "--replay") {
+      if (value.empty()) return Fail(flag + " needs a file");
+      (flag == "--record" ? line.record : line.replay) = value;
+      if (!line.record.empty() && !line.replay.empty())
+        return Fail("--record and --replay cannot be given together");
     } else if (flag == "--data-dir" || flag == "--levels-dir") {
       if (value.empty()) return Fail(flag + " needs a folder");
       (flag == "--data-dir" ? o.dataDir : o.levelsDir) = value;
@@ -105,6 +111,8 @@ std::string CommandLine::Usage(std::string_view program) {
       "  --levels-dir PATH  play the level files of PATH (001.json, 002.json, ...)\n"
       "  --size WxH         window size in pixels (default 540x960)\n"
       "  --fullscreen       fill the screen\n"
+      "  --record FILE      write a replay of the run to FILE\n"
+      "  --replay FILE      play the replay FILE again and check it ends as recorded\n"
       "  --help             show this text\n";
   return usage;
 }

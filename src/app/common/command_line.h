@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ struct CommandLine {
   Outcome outcome = Outcome::Run;
   GameOptions options;
   std::string error;  // names the argument that is wrong and why
+  // --record: write the run's replay here; --replay: play this replay instead.
+  std::filesystem::path record;
+  std::filesystem::path replay;
 
   // Reads the arguments after the program name.
   static CommandLine Parse(const std::vector<std::string>& args);

@@ -3,8 +3,8 @@
 #include "platform/key_value_store.h"
 #include "platform/memory_key_value_store.h"
 
-HeadlessDriver::HeadlessDriver(uint64_t seed, float frameTime)
-    : engine_(std::make_unique<Engine>(&backend_, seed)), frameTime_(frameTime) {
+HeadlessDriver::HeadlessDriver(uint64_t seed, float frameTime, Backend* front)
+    : engine_(std::make_unique<Engine>(front ? front : &backend_, seed)), frameTime_(frameTime) {
   // Each run starts from an empty save unless a test installs its own store.
   KeyValueStore::Install(std::make_shared<MemoryKeyValueStore>());
   // Adverts, too, start afresh and load only when a test says so.

@@ -19,7 +19,11 @@ class HeadlessDriver {
     std::string text;
   };
 
-  explicit HeadlessDriver(uint64_t seed = 1, float frameTime = 1.f / 60.f);
+  // `front`, when given, is the backend the engine talks to instead of this
+  // driver's headless one, e.g. a recorder or a replayer standing in front of
+  // it; it must outlive the driver.
+  explicit HeadlessDriver(uint64_t seed = 1, float frameTime = 1.f / 60.f,
+                          Backend* front = nullptr);
   ~HeadlessDriver();
 
   Engine& engine() { return *engine_; }
