@@ -8,7 +8,9 @@ namespace {
 
 const Color kRim = Rgb(52, 30, 84);
 
-float Short(const Painter& p) { return static_cast<float>(std::min(p.width(), p.height())); }
+float Short(const Painter& p) {
+  return static_cast<float>(std::min(p.width(), p.height()));
+}
 
 // A round button of `color`, with a white ring; returns its face.
 Shape Disc(Painter& p, Color color) {
@@ -24,7 +26,9 @@ Shape Disc(Painter& p, Color color) {
   return face;
 }
 
-Shape StarShape(Vector2 c, float r) { return Shape::Star(c, r, r * 0.47f, 5).Offset(r * 0.07f); }
+Shape StarShape(Vector2 c, float r) {
+  return Shape::Star(c, r, r * 0.47f, 5).Offset(r * 0.07f);
+}
 
 }  // namespace
 
@@ -65,9 +69,10 @@ void DrawLockedLevelButton(Painter& p) {
   Shape disc = Disc(p, Rgb(150, 146, 170));
   const float s = Short(p);
   const Vector2 c = p.center();
-  Shape shackle = Shape::Circle({c.x, c.y - s * 0.06f}, s * 0.11f)
-                      .Outline(s * 0.04f)
-                      .Intersect(Shape::RoundedRect({c.x, c.y - s * 0.14f}, {s * 0.2f, s * 0.1f}, 0));
+  Shape shackle =
+      Shape::Circle({c.x, c.y - s * 0.06f}, s * 0.11f)
+          .Outline(s * 0.04f)
+          .Intersect(Shape::RoundedRect({c.x, c.y - s * 0.14f}, {s * 0.2f, s * 0.1f}, 0));
   Shape body = Shape::RoundedRect({c.x, c.y + s * 0.07f}, {s * 0.15f, s * 0.12f}, s * 0.035f);
   p.Fill(shackle, Rgb(235, 235, 245));
   p.Fill(body, Paint::Linear({0, c.y - s * 0.05f}, Rgb(255, 220, 110), {0, c.y + s * 0.2f},
@@ -86,7 +91,8 @@ void DrawStars(Painter& p, int lit) {
     Shape star = StarShape(c, r);
     p.Fill(star.Offset(r * 0.14f), kRim);
     if (i < lit)
-      p.Fill(star, Paint::Linear({0, c.y - r}, Rgb(255, 240, 140), {0, c.y + r}, Rgb(240, 150, 20)));
+      p.Fill(star,
+             Paint::Linear({0, c.y - r}, Rgb(255, 240, 140), {0, c.y + r}, Rgb(240, 150, 20)));
     else
       p.Fill(star, Rgb(110, 104, 140));
   }
@@ -97,7 +103,8 @@ void DrawCurrentMarker(Painter& p) {
   const Vector2 c = p.center();
   p.Fill(Shape::Circle(c, s * 0.5f),
          Paint::Radial(c, s * 0.5f,
-                       {{0, Rgb(255, 250, 200, 0)}, {0.6f, Rgb(255, 236, 120, 0.9f)},
+                       {{0, Rgb(255, 250, 200, 0)},
+                        {0.6f, Rgb(255, 236, 120, 0.9f)},
                         {1, Rgb(255, 236, 120, 0)}}),
          2.f);
 }
@@ -106,11 +113,13 @@ void DrawSign(Painter& p) {
   const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
   const Color wood = Rgb(196, 140, 80);
   for (float x : {w * 0.25f, w * 0.75f})
-    p.Fill(Shape::RoundedRect({x, h * 0.75f}, {w * 0.035f, h * 0.25f}, w * 0.01f), Darker(wood, 0.3f));
+    p.Fill(Shape::RoundedRect({x, h * 0.75f}, {w * 0.035f, h * 0.25f}, w * 0.01f),
+           Darker(wood, 0.3f));
   Shape board = Shape::RoundedRect({w * 0.5f, h * 0.4f}, {w * 0.47f, h * 0.3f}, h * 0.06f);
   p.Shadow(board, {0, h * 0.03f}, h * 0.04f, 0.4f);
   p.Fill(board.Offset(h * 0.02f), Darker(wood, 0.5f));
-  p.Fill(board, Paint::Linear({0, h * 0.1f}, Lighter(wood, 0.2f), {0, h * 0.7f}, Darker(wood, 0.1f)));
+  p.Fill(board,
+         Paint::Linear({0, h * 0.1f}, Lighter(wood, 0.2f), {0, h * 0.7f}, Darker(wood, 0.1f)));
   for (int i = 1; i < 3; ++i)
     p.Fill(Shape::RoundedRect({w * 0.5f, h * (0.1f + 0.2f * static_cast<float>(i))},
                               {w * 0.45f, h * 0.006f}, 0),

@@ -67,12 +67,12 @@ void DrawFir(Painter& p, Vector2 at, float r, Color green, bool snowy) {
   for (int tier = 0; tier < 3; ++tier) {
     const float top = at.y - r * (1.1f - 0.5f * static_cast<float>(tier));
     const float half = r * (0.45f + 0.2f * static_cast<float>(tier));
-    Shape t = Shape::Polygon({{at.x, top}, {at.x + half, top + r * 0.8f}, {at.x - half, top + r * 0.8f}})
-                  .Offset(r * 0.05f);
+    Shape t =
+        Shape::Polygon({{at.x, top}, {at.x + half, top + r * 0.8f}, {at.x - half, top + r * 0.8f}})
+            .Offset(r * 0.05f);
     p.Fill(t, Paint::Linear({at.x - half, 0}, Lighter(green, 0.15f), {at.x + half, 0},
                             Darker(green, 0.2f)));
-    if (snowy)
-      p.Fill(t.Intersect(Shape::Circle({at.x, top}, r * 0.3f)), Rgb(250, 252, 255));
+    if (snowy) p.Fill(t.Intersect(Shape::Circle({at.x, top}, r * 0.3f)), Rgb(250, 252, 255));
   }
 }
 
@@ -127,8 +127,8 @@ void DrawCandyCane(Painter& p, Vector2 at, float r) {
   p.Fill(cane, Rgb(255, 255, 255));
   for (int i = 0; i < 4; ++i) {
     const float y = at.y + r * (0.8f - 0.4f * static_cast<float>(i));
-    p.Fill(cane.Intersect(Shape::Capsule({at.x - r, y + r * 0.2f}, {at.x + r, y - r * 0.2f},
-                                         r * 0.06f)),
+    p.Fill(cane.Intersect(
+               Shape::Capsule({at.x - r, y + r * 0.2f}, {at.x + r, y - r * 0.2f}, r * 0.06f)),
            Rgb(230, 50, 80));
   }
 }

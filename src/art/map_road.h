@@ -16,7 +16,9 @@ inline constexpr int kLevelsPerPiece = 10;
 inline constexpr float kSwing = 2.9f;
 
 // The road's x at height y; 0 at both joints, so pieces join end to end.
-inline float PathX(float y) { return kSwing * std::sin(2.f * Mathf::PI * y / kPieceHeight); }
+inline float PathX(float y) {
+  return kSwing * std::sin(2.f * Mathf::PI * y / kPieceHeight);
+}
 
 // Where the button of slot j sits.
 inline Vector2 SlotPosition(int j) {

@@ -88,8 +88,7 @@ std::vector<SpriteRecipe> BuildRecipes() {
   // The level map: a picture per stretch of road, shaped like a map piece.
   for (int t = 0; t < MapArt::kThemeCount; ++t)
     add("map_piece_" + std::string(MapArt::kThemeNames[t]), 6,
-        6 * MapRoad::kPieceHeight / MapRoad::kPieceWidth,
-        [t](Painter& p, float cell) {
+        6 * MapRoad::kPieceHeight / MapRoad::kPieceWidth, [t](Painter& p, float cell) {
           MapArt::DrawMapPiece(p, cell, static_cast<MapArt::MapTheme>(t));
         });
   for (int f = 0; f < MapArt::kButtonFaceCount; ++f)

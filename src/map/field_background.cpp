@@ -10,7 +10,9 @@ void FieldBackground::Awake() {
   onResize_ = UIAssistant::onScreenResize.Add([this] { LoadBackground(); });
 }
 
-void FieldBackground::OnDestroy() { onResize_.Reset(); }
+void FieldBackground::OnDestroy() {
+  onResize_.Reset();
+}
 
 void FieldBackground::LoadBackground() {
   SpriteRenderer* picture = image.get();

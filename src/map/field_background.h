@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/component.h"
 #include "platform/camera.h"
+#include "platform/component.h"
 #include "platform/event.h"
 #include "platform/sprite_renderer.h"
 

@@ -13,7 +13,9 @@ int LevelButton::CurrentLevel() {
   return profiles && profiles->local_profile ? profiles->local_profile->current_level : 1;
 }
 
-void LevelButton::Awake() { anim = GetComponent<Animation>(); }
+void LevelButton::Awake() {
+  anim = GetComponent<Animation>();
+}
 
 bool LevelButton::OnMessage(std::string_view name) {
   if (name != "OnClick") return false;
@@ -21,7 +23,9 @@ bool LevelButton::OnMessage(std::string_view name) {
   return true;
 }
 
-bool LevelButton::IsLocked() const { return CurrentLevel() < level; }
+bool LevelButton::IsLocked() const {
+  return CurrentLevel() < level;
+}
 
 void LevelButton::Initialize() {
   if (ScoreStarFromMemory* display = stars.get()) {
@@ -29,14 +33,16 @@ void LevelButton::Initialize() {
     display->Resresh();
   }
   if (TextMesh* number = level_number.get()) number->text = std::to_string(level);
-  if (Transform* bg = transform().Find("BG")) bg->localScale = {1, 1, 1};
   if (Animation* player = anim.get()) {
-    if (level == CurrentLevel()) {
+    if (level == CurrentLevel())
       player->Play(currentClip);
-    } else {
+    else
       player->Stop();
-      player->Sample();
-    }
+  }
+  // A stopped pulse or shake leaves the face as it was caught.
+  if (Transform* bg = transform().Find("BG"); bg && level != CurrentLevel()) {
+    bg->localScale = {1, 1, 1};
+    bg->localRotation = 0;
   }
   if (Transform* marker = transform().Find("Current"))
     marker->gameObject()->SetActive(level == CurrentLevel());
@@ -57,7 +63,8 @@ void LevelButton::Unlock() {
   const FieldTarget target = it != Level::all.end() ? it->second->target : FieldTarget::None;
   const auto kind = std::find(targets.begin(), targets.end(), target);
   const size_t k = static_cast<size_t>(kind - targets.begin());
-  if (SpriteRenderer* face = background.get(); face && k < sprites.size()) face->sprite = sprites[k];
+  if (SpriteRenderer* face = background.get(); face && k < sprites.size())
+    face->sprite = sprites[k];
   if (ScoreStarFromMemory* display = stars.get()) display->gameObject()->SetActive(true);
   if (TextMesh* number = level_number.get()) number->SetEnabled(true);
 }

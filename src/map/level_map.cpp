@@ -7,10 +7,10 @@
 #include "core/level_profile.h"
 #include "map/level_button.h"
 #include "map/map_location.h"
+#include "platform/collider_2d.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/physics_2d.h"
-#include "platform/collider_2d.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
 #include "platform/time.h"
@@ -97,7 +97,8 @@ void LevelMap::UpdateMap() {
 
 MapLocation* LevelMap::CreateLocation(int number, Vector3 at) {
   if (number < 0 || number >= static_cast<int>(locations.size()) || !content) return nullptr;
-  GameObject* object = ContentAssistant::main->GetItem(locations[static_cast<size_t>(number)].templateName);
+  GameObject* object =
+      ContentAssistant::main->GetItem(locations[static_cast<size_t>(number)].templateName);
   object->SetParent(content.get(), false);
   object->transform().localScale = {1, 1, 1};
   object->transform().SetPosition(at);
@@ -132,7 +133,9 @@ MapLocation* LevelMap::ShowPreviuosLocation(MapLocation* piece) {
   return created;
 }
 
-void LevelMap::AddLocation(MapLocation* piece) { locationsList[piece->number] = piece; }
+void LevelMap::AddLocation(MapLocation* piece) {
+  locationsList[piece->number] = piece;
+}
 
 void LevelMap::RemoveLocation(MapLocation* piece) {
   auto it = locationsList.find(piece->number);
@@ -245,7 +248,8 @@ void LevelMap::TouchNavigation() {
   }
   if (known > 0) delta = delta * (1.f / static_cast<float>(known));
   touches.clear();
-  for (int i = 0; i < count; ++i) touches[Input::GetTouch(i).fingerId] = Input::GetTouch(i).position;
+  for (int i = 0; i < count; ++i)
+    touches[Input::GetTouch(i).fingerId] = Input::GetTouch(i).position;
   const Touch first = Input::GetTouch(0);
   if (first.phase != TouchPhase::Ended && first.phase != TouchPhase::Canceled) {
     inertion = delta;
@@ -262,7 +266,9 @@ void LevelMap::TouchNavigation() {
   }
 }
 
-bool LevelMap::PointerOverUI() const { return Input::IsPointerOverUI(); }
+bool LevelMap::PointerOverUI() const {
+  return Input::IsPointerOverUI();
+}
 
 Vector2 LevelMap::Pointer() const {
   if (touchDrag_ || Input::touchCount() > 0)
@@ -287,7 +293,8 @@ void LevelMap::OnEndDrag() {
   if (Time::realtimeSinceStartup() - clickInfo.z > kTapSeconds) return;
   const Vector2 pointer = touchDrag_ ? lastPosition[0] : Input::mousePosition();
   const float dx = pointer.x - clickInfo.x, dy = pointer.y - clickInfo.y;
-  const float smaller = static_cast<float>(std::max(1, std::min(Screen::width(), Screen::height())));
+  const float smaller =
+      static_cast<float>(std::max(1, std::min(Screen::width(), Screen::height())));
   if (std::sqrt(dx * dx + dy * dy) / smaller > kTapDistance) return;
   if (!mapCamera) return;
   const Vector3 world = mapCamera->ScreenToWorldPoint({pointer.x, pointer.y, 0});

@@ -12,7 +12,7 @@
 
 void MapLocation::Start() {
   LevelMap* map = LevelMap::main;
-  if (!map) return;
+  if (!map || gameObject()->destroyRequested()) return;
   map->AddLocation(this);
   OnPositionChanged();
   CreateButtons();

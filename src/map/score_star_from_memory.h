@@ -9,8 +9,8 @@
 // The stars earned in a level, from the best score the profile keeps.
 class ScoreStarFromMemory : public Component {
  public:
-  Ref<UIImage> image;               // on its own object, optional
-  Ref<SpriteRenderer> srenderer;    // on its own object, optional
+  Ref<UIImage> image;             // on its own object, optional
+  Ref<SpriteRenderer> srenderer;  // on its own object, optional
   std::string oneStar = "map_stars_1";
   std::string twoStar = "map_stars_2";
   std::string threeStar = "map_stars_3";

@@ -7,8 +7,8 @@
 #include "art/map_road.h"
 #include "board/level.h"
 #include "content/templates/map_templates.h"
-#include "map/field_background.h"
 #include "core/level_profile.h"
+#include "map/field_background.h"
 #include "map/level_button.h"
 #include "map/map_fixture.h"
 #include "map/map_location.h"
@@ -19,7 +19,9 @@
 
 namespace {
 
-float CameraY() { return LevelMap::main->mapCamera->transform().position().y; }
+float CameraY() {
+  return LevelMap::main->mapCamera->transform().position().y;
+}
 
 // Which pieces exist once the map rests on the view of a level.
 struct PiecesCase {
@@ -46,7 +48,8 @@ TEST_P(MapPieces_, OnlyThePiecesNearTheViewExist) {
 // reaches 1.8 units past each edge. Level 1 rests the road's start on the bottom edge; the
 // last levels rest its end on the top edge.
 INSTANTIATE_TEST_SUITE_P(LevelMap, MapPieces_,
-                         ::testing::Values(PiecesCase{100, 1, {0, 1}}, PiecesCase{100, 55, {4, 5, 6}},
+                         ::testing::Values(PiecesCase{100, 1, {0, 1}},
+                                           PiecesCase{100, 55, {4, 5, 6}},
                                            PiecesCase{100, 100, {9, 10}},
                                            PiecesCase{500, 245, {23, 24, 25}},
                                            PiecesCase{5, 5, {0, 1}}),
@@ -285,7 +288,8 @@ TEST_F(MapTest, EachGoalKindHasItsOwnFace) {
   ShowPageNow("LevelList");
   Settle();
   std::set<std::string> faces;
-  for (int level = 1; level <= 5; ++level) faces.insert(MapButton(scene(), level)->background->sprite);
+  for (int level = 1; level <= 5; ++level)
+    faces.insert(MapButton(scene(), level)->background->sprite);
   EXPECT_EQ(faces.size(), 5u);
 }
 

@@ -36,14 +36,13 @@ TEST_P(MapStars, ComeFromTheStoredBestScore) {
   EXPECT_FALSE(MapButton(scene(), 3)->stars->srenderer->enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelMap, MapStars,
-                         ::testing::Values(StarsCase{100, 0, ""}, StarsCase{101, 1, "map_stars_1"},
-                                           StarsCase{200, 1, "map_stars_1"},
-                                           StarsCase{201, 2, "map_stars_2"},
-                                           StarsCase{300, 2, "map_stars_2"},
-                                           StarsCase{301, 3, "map_stars_3"},
-                                           StarsCase{5000, 3, "map_stars_3"}),
-                         [](const auto& info) { return "Score" + std::to_string(info.param.score); });
+INSTANTIATE_TEST_SUITE_P(
+    LevelMap, MapStars,
+    ::testing::Values(StarsCase{100, 0, ""}, StarsCase{101, 1, "map_stars_1"},
+                      StarsCase{200, 1, "map_stars_1"}, StarsCase{201, 2, "map_stars_2"},
+                      StarsCase{300, 2, "map_stars_2"}, StarsCase{301, 3, "map_stars_3"},
+                      StarsCase{5000, 3, "map_stars_3"}),
+    [](const auto& info) { return "Score" + std::to_string(info.param.score); });
 
 TEST_F(MapTest, AnUnknownLevelHasNoStars) {
   Map(3, 3);

@@ -97,9 +97,9 @@ TEST_F(RateItTest, StoreLinksGoThroughTheSafeOpener) {
   service->appLink = "https://store.example/app\" --exec x";
   service->DownloadUpdate();
   Step();
-  EXPECT_EQ(driver.backend().linksOpened(),
-            (std::vector<std::string>{"https://store.example/rate?id=1",
-                                      "https://store.example/app"}));
+  EXPECT_EQ(
+      driver.backend().linksOpened(),
+      (std::vector<std::string>{"https://store.example/rate?id=1", "https://store.example/app"}));
 }
 
 }  // namespace

@@ -16,8 +16,7 @@ LevelButton* MapButton(Scene& scene, int level) {
 std::optional<Vector2> MapButtonOnScreen(Scene& scene, int level) {
   LevelButton* button = MapButton(scene, level);
   if (!button || !LevelMap::main || !LevelMap::main->mapCamera) return std::nullopt;
-  const Vector3 p =
-      LevelMap::main->mapCamera->WorldToScreenPoint(button->transform().position());
+  const Vector3 p = LevelMap::main->mapCamera->WorldToScreenPoint(button->transform().position());
   return Vector2{p.x, p.y};
 }
 

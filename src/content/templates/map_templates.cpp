@@ -38,8 +38,8 @@ SpriteRenderer* AddSprite(GameObject& parent, const std::string& name, const std
   return renderer;
 }
 
-TextMesh* AddText(GameObject& parent, const std::string& name, const std::string& text,
-                  Vector2 at, float height, int order) {
+TextMesh* AddText(GameObject& parent, const std::string& name, const std::string& text, Vector2 at,
+                  float height, int order) {
   GameObject* object = parent.scene().CreateGameObject(name, &parent);
   object->transform().localPosition = {at.x, at.y, 0};
   auto* mesh = object->AddComponent<TextMesh>();
@@ -75,25 +75,24 @@ void BuildPiece(GameObject& o, int theme, float length, int slots) {
 }
 
 void BuildLevelButton(GameObject& o) {
-  static const auto current = ClipBuilder("LevelButtonCurrent")
-                                  .Scale("BG", {{0, 1}, {0.5f, 1.12f}, {1, 1}}, Interpolation::Smooth)
-                                  .Curve("Current", AnimatedProperty::Rotation, {{0, 0}, {1, 90}})
-                                  .Wrap(WrapMode::Loop)
-                                  .Build();
+  static const auto current =
+      ClipBuilder("LevelButtonCurrent")
+          .Scale("BG", {{0, 1}, {0.5f, 1.12f}, {1, 1}}, Interpolation::Smooth)
+          .Curve("Current", AnimatedProperty::Rotation, {{0, 0}, {1, 90}})
+          .Wrap(WrapMode::Loop)
+          .Build();
   // A refusal: the padlock shakes its head.
   static const auto locked = ClipBuilder("LevelButtonLocked")
                                  .Curve("BG", AnimatedProperty::Rotation,
                                         {{0, 0}, {0.06f, 14}, {0.18f, -12}, {0.3f, 7}, {0.4f, 0}})
                                  .Build();
   o.AddComponent<BoxCollider2D>()->size = {kButtonSize, kButtonSize};
-  SpriteRenderer* marker =
-      AddSprite(o, "Current", "map_current", {0, 0}, {kButtonSize * 1.7f, kButtonSize * 1.7f},
-                kMarkerOrder);
+  SpriteRenderer* marker = AddSprite(o, "Current", "map_current", {0, 0},
+                                     {kButtonSize * 1.7f, kButtonSize * 1.7f}, kMarkerOrder);
   marker->gameObject()->SetActive(false);
-  SpriteRenderer* face = AddSprite(o, "BG", "map_button_locked", {0, 0},
-                                   {kButtonSize, kButtonSize}, kButtonOrder);
-  TextMesh* number =
-      AddText(*face->gameObject(), "Number", "", {0, 0.04f}, 0.5f, kButtonTextOrder);
+  SpriteRenderer* face =
+      AddSprite(o, "BG", "map_button_locked", {0, 0}, {kButtonSize, kButtonSize}, kButtonOrder);
+  TextMesh* number = AddText(*face->gameObject(), "Number", "", {0, 0.04f}, 0.5f, kButtonTextOrder);
   SpriteRenderer* stars =
       AddSprite(o, "Stars", "", {0, -kButtonSize * 0.52f}, {1.2f, 0.45f}, kButtonTextOrder);
   auto* memory = stars->gameObject()->AddComponent<ScoreStarFromMemory>();
@@ -124,8 +123,8 @@ std::vector<ContentAssistantItem> MapTemplates() {
   // The road's end: half a piece of road up to a sign, and no level slots.
   items.push_back({"MapLocation_End", "map", [](GameObject& o) {
                      BuildPiece(o, MapArt::kThemeCount - 1, MapRoad::kPieceHeight * 0.5f, 0);
-                     SpriteRenderer* sign = AddSprite(o, "Sign", "map_sign", {0, 4.2f},
-                                                      {3.6f, 1.92f}, kButtonOrder);
+                     SpriteRenderer* sign =
+                         AddSprite(o, "Sign", "map_sign", {0, 4.2f}, {3.6f, 1.92f}, kButtonOrder);
                      const Color ink{0.36f, 0.2f, 0.12f, 1};
                      AddText(*sign->gameObject(), "SignText", "More levels", {0, 0.42f}, 0.4f,
                              kButtonTextOrder)
@@ -139,10 +138,11 @@ std::vector<ContentAssistantItem> MapTemplates() {
 
 std::vector<MapLocationEntry> MapLocations(int levelCount) {
   std::vector<MapLocationEntry> road;
-  const int pieces = (std::max(0, levelCount) + MapRoad::kLevelsPerPiece - 1) / MapRoad::kLevelsPerPiece;
+  const int pieces =
+      (std::max(0, levelCount) + MapRoad::kLevelsPerPiece - 1) / MapRoad::kLevelsPerPiece;
   for (int i = 0; i < pieces; ++i)
-    road.push_back({ThemeTemplate((i / kPiecesPerTheme) % MapArt::kThemeCount),
-                    MapRoad::kLevelsPerPiece});
+    road.push_back(
+        {ThemeTemplate((i / kPiecesPerTheme) % MapArt::kThemeCount), MapRoad::kLevelsPerPiece});
   road.push_back({"MapLocation_End", 0});
   return road;
 }
