@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -26,10 +27,10 @@ LevelProfile SmallLevel() {
 // steadily along the road, turning back at each end; the road is drawn too.
 void BM_MapScrollFrame(benchmark::State& state) {
   const int levels = static_cast<int>(state.range(0));
-  auto store = std::make_shared<MemoryKeyValueStore>();
-  KeyValueStore::Install(store);
-  KeyValueStore::Current().SetInt("FirstPass", 1);
   HeadlessDriver driver;
+  // A returning player, so the game opens on the map (the driver brings a fresh store).
+  KeyValueStore::Install(std::make_shared<MemoryKeyValueStore>());
+  KeyValueStore::Current().SetInt("FirstPass", 1);
   driver.engine().screenWidth = 540;
   driver.engine().screenHeight = 960;
   GameOptions options;
@@ -48,10 +49,13 @@ void BM_MapScrollFrame(benchmark::State& state) {
   float lastY = 0;
   size_t mostPieces = 0, mostObjects = 0;
   long long frames = 0;
+  double travel = 0;
   for (auto _ : state) {
     pointer.y += step;
+    bool regrabbed = false;
     // The pointer stays on screen: lift the finger and take hold again.
     if (pointer.y < 100 || pointer.y > 860) {
+      regrabbed = true;
       input.ReleaseMouse(0);
       driver.Step();
       pointer.y = step < 0 ? 860 : 100;
@@ -62,7 +66,9 @@ void BM_MapScrollFrame(benchmark::State& state) {
     input.MoveMouse(pointer);
     driver.Step();
     const float y = LevelMap::main->mapCamera->transform().position().y;
-    if (y == lastY) step = -step;  // an end of the road
+    // An end of the road: the view stays (but for rounding) while the pointer moves.
+    if (std::abs(y - lastY) < 1e-3f && !regrabbed) step = -step;
+    travel += std::abs(y - lastY);
     lastY = y;
     mostPieces = std::max(mostPieces, LevelMap::main->locationsList.size());
     mostObjects = std::max(mostObjects, driver.scene().objectCount());
@@ -70,8 +76,11 @@ void BM_MapScrollFrame(benchmark::State& state) {
   }
   state.counters["pieces_alive_max"] = static_cast<double>(mostPieces);
   state.counters["objects_alive_max"] = static_cast<double>(mostObjects);
-  state.counters["frames"] = static_cast<double>(frames);
+  // Road travelled per frame, in map units (a piece is 16), to show it really scrolls.
+  state.counters["travel_per_frame"] = frames ? travel / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_MapScrollFrame)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -306,6 +306,10 @@ TEST_F(MapTest, TheRoadEndsWithASignAndNoDeadButtons) {
   const Vector3 top = map->mapCamera->WorldToScreenPoint(
       map->locationsList.at(2)->nextLocationConnector->transform().position());
   EXPECT_NEAR(top.y, 1920, 0.5f);
+  // From the end the road leads back down.
+  const float atEnd = CameraY();
+  DragMap(driver, {540, 300}, {0, 600}, 20);
+  EXPECT_LT(CameraY(), atEnd - 2);
 }
 
 TEST_F(MapTest, ThePiecesSceneryChangesAlongTheRoad) {
