@@ -21,7 +21,7 @@ class Scatter {
 };
 
 struct ThemeLook {
-  Color groundLow, groundHigh;  // bottom and top of the piece
+  Color groundLow, groundHigh;  // at the joints and along the middle of the piece
   Color verge, road, stones;    // the road's edge, its surface and its pebbles
 };
 
@@ -182,7 +182,9 @@ void DrawMapPiece(Painter& p, float /*cell*/, MapTheme theme) {
   const ThemeLook look = LookOf(theme);
   // Picture rows run downward; the road's heights run upward from the bottom joint.
   auto toPicture = [&](float x, float y) { return Vector2{w * 0.5f + x * unit, h - y * unit}; };
-  p.FillAll(Paint::Linear({0, h}, look.groundLow, {0, 0}, look.groundHigh));
+  // The same colour at both joints, so pieces of one stretch join without a seam.
+  p.FillAll(Paint::Linear({0, h}, {0, 0},
+                          {{0, look.groundLow}, {0.5f, look.groundHigh}, {1, look.groundLow}}));
   if (theme == MapTheme::Beach) {
     // The sea along the left, with a line of surf.
     Shape sea([=](Vector2 q) { return q.x - (w * 0.16f + w * 0.03f * std::sin(q.y / h * 12.f)); },

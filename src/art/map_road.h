@@ -20,9 +20,10 @@ inline float PathX(float y) {
   return kSwing * std::sin(2.f * Mathf::PI * y / kPieceHeight);
 }
 
-// Where the button of slot j sits.
+// Where the button of slot j sits: evenly along the piece and across the joints,
+// the first high enough above the road's start for its stars.
 inline Vector2 SlotPosition(int j) {
-  const float y = kPieceHeight * (static_cast<float>(j) + 0.5f) / kLevelsPerPiece;
+  const float y = kPieceHeight * (static_cast<float>(j) + 0.7f) / kLevelsPerPiece;
   return {PathX(y), y};
 }
 
