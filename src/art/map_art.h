@@ -18,7 +18,9 @@ inline constexpr int kThemeCount = 5;
 inline constexpr std::string_view kThemeNames[kThemeCount] = {"meadow", "forest", "beach", "snow",
                                                               "candy"};
 // One map piece of `theme`: ground, the winding road of MapRoad and scenery beside it.
-void DrawMapPiece(Painter& painter, float cell, MapTheme theme);
+// A piece that opens a stretch of road starts in the colours of the stretch
+// before (`from`), so the road changes country without a seam.
+void DrawMapPiece(Painter& painter, float cell, MapTheme theme, MapTheme from);
 
 // Goal kinds, in the order of FieldTarget, for the faces of open buttons.
 inline constexpr int kButtonFaceCount = 5;

@@ -176,7 +176,7 @@ void DrawScenery(Painter& p, MapTheme theme, Vector2 at, float r, float kind, fl
 
 }  // namespace
 
-void DrawMapPiece(Painter& p, float /*cell*/, MapTheme theme) {
+void DrawMapPiece(Painter& p, float /*cell*/, MapTheme theme, MapTheme from) {
   const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
   const float unit = w / MapRoad::kPieceWidth;  // pixels per world unit
   const ThemeLook look = LookOf(theme);
@@ -210,6 +210,16 @@ void DrawMapPiece(Painter& p, float /*cell*/, MapTheme theme) {
     const float y = MapRoad::kPieceHeight * (static_cast<float>(i) + 0.5f) / 48.f;
     if (i % 2) continue;
     p.Fill(Shape::Circle(toPicture(MapRoad::PathX(y), y), unit * 0.07f), look.stones);
+  }
+  if (from != theme) {
+    // The first stretch of this country still wears the colours of the last.
+    const ThemeLook before = LookOf(from);
+    const float band = unit * 3.f;
+    Shape bottom = Shape::RoundedRect({w * 0.5f, h - band * 0.5f}, {w, band * 0.5f}, 0);
+    auto fade = [&](Color c) { return Paint::Linear({0, h}, c, {0, h - band}, WithAlpha(c, 0)); };
+    p.Fill(bottom, fade(before.groundLow), 0.f);
+    p.Fill(road(unit * 0.52f).Intersect(bottom), fade(before.verge), 2.f);
+    p.Fill(road(unit * 0.44f).Intersect(bottom), fade(before.road), 1.5f);
   }
   // Scenery beside the road, never on it; the same on every start.
   Scatter rnd(20240611u + 7919u * static_cast<std::uint32_t>(theme));

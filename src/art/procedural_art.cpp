@@ -86,11 +86,16 @@ std::vector<SpriteRecipe> BuildRecipes() {
   add("lightning", 2, 0.5f, Cell(UiArt::DrawLightning));
   add("map_background", 6, 10, MapArt::DrawMapBackground);
   // The level map: a picture per stretch of road, shaped like a map piece.
+  // "map_piece_forest" and, for the piece where the road enters it, "map_piece_forest_entry".
   for (int t = 0; t < MapArt::kThemeCount; ++t)
-    add("map_piece_" + std::string(MapArt::kThemeNames[t]), 6,
-        6 * MapRoad::kPieceHeight / MapRoad::kPieceWidth, [t](Painter& p, float cell) {
-          MapArt::DrawMapPiece(p, cell, static_cast<MapArt::MapTheme>(t));
-        });
+    for (bool entry : {false, true}) {
+      const auto theme = static_cast<MapArt::MapTheme>(t);
+      const auto from = static_cast<MapArt::MapTheme>(
+          entry ? (t + MapArt::kThemeCount - 1) % MapArt::kThemeCount : t);
+      add("map_piece_" + std::string(MapArt::kThemeNames[t]) + (entry ? "_entry" : ""), 6,
+          6 * MapRoad::kPieceHeight / MapRoad::kPieceWidth,
+          [theme, from](Painter& p, float cell) { MapArt::DrawMapPiece(p, cell, theme, from); });
+    }
   for (int f = 0; f < MapArt::kButtonFaceCount; ++f)
     add("map_button_" + std::string(MapArt::kButtonFaceNames[f]), 1, 1,
         Cell([f](Painter& p) { MapArt::DrawLevelButton(p, f); }));

@@ -50,15 +50,20 @@ TextMesh* AddText(GameObject& parent, const std::string& name, const std::string
   return mesh;
 }
 
-std::string ThemeTemplate(int theme) {
-  return "MapLocation_" + std::string(MapArt::kThemeNames[theme]);
+std::string ThemeName(int theme) {
+  return std::string(MapArt::kThemeNames[theme]);
+}
+
+// The template of a piece of `theme`; the entry piece opens its stretch.
+std::string ThemeTemplate(int theme, bool entry) {
+  return "MapLocation_" + ThemeName(theme) + (entry ? "_entry" : "");
 }
 
 // A stretch of road `length` high with its picture, joints and `slots` button slots.
-void BuildPiece(GameObject& o, int theme, float length, int slots) {
+void BuildPiece(GameObject& o, int theme, bool entry, float length, int slots) {
   auto* piece = o.AddComponent<MapLocation>();
-  const std::string picture = "map_piece_" + std::string(MapArt::kThemeNames[theme]);
-  piece->background = picture;
+  const std::string picture = "map_piece_" + ThemeName(theme) + (entry ? "_entry" : "");
+  piece->background = "map_piece_" + ThemeName(theme);
   AddSprite(o, "Scenery", picture, {0, MapRoad::kPieceHeight * 0.5f},
             {MapRoad::kPieceWidth, MapRoad::kPieceHeight}, kSceneryOrder);
   GameObject* previous = o.scene().CreateGameObject("PreviousConnector", &o);
@@ -72,6 +77,15 @@ void BuildPiece(GameObject& o, int theme, float length, int slots) {
     const Vector2 at = MapRoad::SlotPosition(j);
     slot->transform().localPosition = {at.x, at.y, 0};
   }
+}
+
+void AddEndSign(GameObject& o) {
+  SpriteRenderer* sign = AddSprite(o, "Sign", "map_sign", {0, 4.2f}, {3.6f, 1.92f}, kButtonOrder);
+  const Color ink{0.36f, 0.2f, 0.12f, 1};
+  AddText(*sign->gameObject(), "SignText", "More levels", {0, 0.42f}, 0.4f, kButtonTextOrder)
+      ->SetColor(ink);
+  AddText(*sign->gameObject(), "SignText2", "coming soon", {0, -0.05f}, 0.4f, kButtonTextOrder)
+      ->SetColor(ink);
 }
 
 void BuildLevelButton(GameObject& o) {
@@ -116,23 +130,18 @@ void BuildLevelButton(GameObject& o) {
 std::vector<ContentAssistantItem> MapTemplates() {
   std::vector<ContentAssistantItem> items;
   items.push_back({"LevelButton", "map", BuildLevelButton});
-  for (int theme = 0; theme < MapArt::kThemeCount; ++theme)
-    items.push_back({ThemeTemplate(theme), "map", [theme](GameObject& o) {
-                       BuildPiece(o, theme, MapRoad::kPieceHeight, MapRoad::kLevelsPerPiece);
+  for (int theme = 0; theme < MapArt::kThemeCount; ++theme) {
+    for (bool entry : {false, true})
+      items.push_back({ThemeTemplate(theme, entry), "map", [theme, entry](GameObject& o) {
+                         BuildPiece(o, theme, entry, MapRoad::kPieceHeight,
+                                    MapRoad::kLevelsPerPiece);
+                       }});
+    // The road's end in this country: half a piece of road up to a sign, and no level slots.
+    items.push_back({"MapLocation_End_" + ThemeName(theme), "map", [theme](GameObject& o) {
+                       BuildPiece(o, theme, false, MapRoad::kPieceHeight * 0.5f, 0);
+                       AddEndSign(o);
                      }});
-  // The road's end: half a piece of road up to a sign, and no level slots.
-  items.push_back({"MapLocation_End", "map", [](GameObject& o) {
-                     BuildPiece(o, MapArt::kThemeCount - 1, MapRoad::kPieceHeight * 0.5f, 0);
-                     SpriteRenderer* sign =
-                         AddSprite(o, "Sign", "map_sign", {0, 4.2f}, {3.6f, 1.92f}, kButtonOrder);
-                     const Color ink{0.36f, 0.2f, 0.12f, 1};
-                     AddText(*sign->gameObject(), "SignText", "More levels", {0, 0.42f}, 0.4f,
-                             kButtonTextOrder)
-                         ->SetColor(ink);
-                     AddText(*sign->gameObject(), "SignText2", "coming soon", {0, -0.05f}, 0.4f,
-                             kButtonTextOrder)
-                         ->SetColor(ink);
-                   }});
+  }
   return items;
 }
 
@@ -140,9 +149,11 @@ std::vector<MapLocationEntry> MapLocations(int levelCount) {
   std::vector<MapLocationEntry> road;
   const int pieces =
       (std::max(0, levelCount) + MapRoad::kLevelsPerPiece - 1) / MapRoad::kLevelsPerPiece;
-  for (int i = 0; i < pieces; ++i)
-    road.push_back(
-        {ThemeTemplate((i / kPiecesPerTheme) % MapArt::kThemeCount), MapRoad::kLevelsPerPiece});
-  road.push_back({"MapLocation_End", 0});
+  auto themeOf = [](int piece) { return (piece / kPiecesPerTheme) % MapArt::kThemeCount; };
+  for (int i = 0; i < pieces; ++i) {
+    const bool entry = i > 0 && themeOf(i) != themeOf(i - 1);
+    road.push_back({ThemeTemplate(themeOf(i), entry), MapRoad::kLevelsPerPiece});
+  }
+  road.push_back({"MapLocation_End_" + ThemeName(themeOf(std::max(0, pieces - 1))), 0});
   return road;
 }
