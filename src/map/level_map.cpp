@@ -37,7 +37,9 @@ void LevelMap::OnDestroy() {
 void LevelMap::UpdateMapParameters() {
   const float width = static_cast<float>(std::max(1, Screen::width()));
   const float height = static_cast<float>(std::max(1, Screen::height()));
-  camSizeMax = mapSize * height * 0.5f / (width * 100);
+  // At the widest zoom the map fills the width of a portrait screen; a wide
+  // screen shows it as a column with sky beside it instead of a close-up.
+  camSizeMax = std::max(mapSize * height * 0.5f / (width * 100), widestViewAtLeast);
   camSizeMin = std::min(3.5f, camSizeMax);
   if (mapCamera) mapCamera->orthographicSize = camSizeMax;
 }
@@ -179,7 +181,8 @@ void LevelMap::Move(Vector2 delta) {
   const float scale = 2 * size / height;
   at.x -= delta.x * scale;
   at.y -= delta.y * scale;
-  const float side = (camSizeMax - size) * mapSize / (camSizeMax * 200);
+  // Never past the map's sides: none to spare when the view is as wide as the map.
+  const float side = std::max(0.f, mapSize / 200 - size * mapCamera->aspect());
   at.x = std::clamp(at.x, -side, side);
   camera.SetPosition(at);
   // A copy, since pieces come and go on the way.

@@ -41,6 +41,7 @@ class LevelMap : public Component {
   Vector3 clickInfo;  // press position and its real time
   std::map<int, Vector2> touches;
   float camSizeMin = 3.5f, camSizeMax = 5;
+  float widestViewAtLeast = 6;  // half-height of the widest view on a wide screen
 
   // A press is a tap when it lasts no longer and moves no farther (of the smaller side).
   static constexpr float kTapSeconds = 0.3f;

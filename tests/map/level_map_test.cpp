@@ -141,7 +141,7 @@ TEST_F(MapTest, ZoomLimitsFollowTheScreen) {
     int width, height;
     float max, min;
   };
-  for (const Case& c : {Case{1080, 1920, 9.102f, 3.5f}, Case{1920, 1080, 2.88f, 2.88f},
+  for (const Case& c : {Case{1080, 1920, 9.102f, 3.5f}, Case{1920, 1080, 6.f, 3.5f},
                         Case{540, 960, 9.102f, 3.5f}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     engine().screenWidth = c.width;
@@ -151,6 +151,11 @@ TEST_F(MapTest, ZoomLimitsFollowTheScreen) {
     EXPECT_NEAR(LevelMap::main->camSizeMax, c.max, 0.01f);
     EXPECT_NEAR(LevelMap::main->camSizeMin, c.min, 0.01f);
     EXPECT_NEAR(LevelMap::main->cameraSize(), c.max, 0.01f) << "the widest view";
+    // The widest view shows the whole width of the map (a wide screen more), so it stays put.
+    const Vector2 middle{c.width * 0.5f, c.height * 0.5f};
+    DragMap(driver, middle, {-c.width * 0.3f, 0}, 10);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(LevelMap::main->mapCamera->transform().position().x, 0, 1e-4f);
   }
 }
 
@@ -172,7 +177,9 @@ TEST_F(MapTest, TheWheelZoomsWithinTheLimitsAndTheWidestViewCannotSlideSideways)
   // Zoomed in, the view may slide sideways, but never past the map's side.
   DragMap(driver, {540, 960}, {-1000, 0}, 10);
   StepSeconds(1);
+  // The view, 3.5 units high and 1080/1920 of that wide, against the map's 10.24.
   const float side = (map->camSizeMax - map->camSizeMin) * map->mapSize / (map->camSizeMax * 200);
+  EXPECT_NEAR(side, 5.12f - 3.5f * 1080 / 1920, 1e-3f);
   EXPECT_NEAR(map->mapCamera->transform().position().x, side, 1e-3f);
   for (int i = 0; i < 200; ++i) {
     driver.backend().ScrollWheel(5);
