@@ -7,6 +7,7 @@
 #include "art/chip_art.h"
 #include "art/item_art.h"
 #include "art/map_art.h"
+#include "art/map_road.h"
 #include "art/obstacle_art.h"
 #include "art/powerup_art.h"
 #include "art/ui_art.h"
@@ -84,6 +85,26 @@ std::vector<SpriteRecipe> BuildRecipes() {
   add("particle", 0.5f, 0.5f, Cell(UiArt::DrawParticle));
   add("lightning", 2, 0.5f, Cell(UiArt::DrawLightning));
   add("map_background", 6, 10, MapArt::DrawMapBackground);
+  // The level map: a picture per stretch of road, shaped like a map piece.
+  // "map_piece_forest" and, for the piece where the road enters it, "map_piece_forest_entry".
+  for (int t = 0; t < MapArt::kThemeCount; ++t)
+    for (bool entry : {false, true}) {
+      const auto theme = static_cast<MapArt::MapTheme>(t);
+      const auto from = static_cast<MapArt::MapTheme>(
+          entry ? (t + MapArt::kThemeCount - 1) % MapArt::kThemeCount : t);
+      add("map_piece_" + std::string(MapArt::kThemeNames[t]) + (entry ? "_entry" : ""), 6,
+          6 * MapRoad::kPieceHeight / MapRoad::kPieceWidth,
+          [theme, from](Painter& p, float cell) { MapArt::DrawMapPiece(p, cell, theme, from); });
+    }
+  for (int f = 0; f < MapArt::kButtonFaceCount; ++f)
+    add("map_button_" + std::string(MapArt::kButtonFaceNames[f]), 1, 1,
+        Cell([f](Painter& p) { MapArt::DrawLevelButton(p, f); }));
+  add("map_button_locked", 1, 1, Cell(MapArt::DrawLockedLevelButton));
+  for (int lit = 1; lit <= 3; ++lit)
+    add("map_stars_" + std::to_string(lit), 1.2f, 0.45f,
+        Cell([lit](Painter& p) { MapArt::DrawStars(p, lit); }));
+  add("map_current", 1, 1, Cell(MapArt::DrawCurrentMarker));
+  add("map_sign", 3, 1.6f, Cell(MapArt::DrawSign));
   return r;
 }
 

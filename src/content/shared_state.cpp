@@ -10,6 +10,9 @@
 #include "chips/sugar_chip.h"
 #include "core/level_profile.h"
 #include "core/session_state.h"
+#include "map/field_background.h"
+#include "map/level_map.h"
+#include "map/service_assistant.h"
 #include "obstacles/jelly.h"
 #include "obstacles/weed.h"
 #include "platform/event.h"
@@ -41,6 +44,8 @@ void ClearSharedState() {
   UIAssistant::main = nullptr;
   GameCamera::main = nullptr;
   AdmobManager::instance = nullptr;
+  LevelMap::main = nullptr;
+  ServiceAssistant::main = nullptr;
   // Calls upward.
   BoardHooks::Clear();
   ProfileHooks::startLevel = nullptr;
@@ -59,6 +64,7 @@ void ClearSharedState() {
   Ladybird::targetStack.clear();
   SugarChip::live_count = 0;
   SessionState::scoreC = 10;
+  FieldBackground::background.clear();
   // Counters kept across objects.
   CPanel::uiAnimation = 0;
   GamePauseObject::activeObjectsCount = 0;

@@ -19,6 +19,7 @@
 #include "chips/chip.h"
 #include "content/game_scene.h"
 #include "core/level_profile.h"
+#include "game_window.h"
 #include "platform/sqlite_key_value_store.h"
 #include "profile/date_time.h"
 #include "profile/user_profile.h"
@@ -183,25 +184,14 @@ TEST(GameSmoke, ShowsTheBoardTakesADragAndSavesOnClose) {
 
   TempFolder folder;
   // A failed run's screenshots and logs stay for a look.
-  struct KeepOnFailure {
-    TempFolder& folder;
-    ~KeepOnFailure() {
-      if (::testing::Test::HasFailure()) folder.Keep();
-    }
-  } keep{folder};
+  KeepOnFailure keep{folder};
   const std::string dir = folder.path().string();
   XDisplay display(kWidth, kHeight, dir);
   const std::string save = dir + "/save";
-  // The libraries under the window (D-Bus, the GL driver) keep memory to the
-  // end; the game's own leaks are the unit tests' business.
   ChildProcess game(
       {SUGAR_GAME_BINARY, "--seed", std::to_string(kSeed), "--level", std::to_string(kLevel),
        "--data-dir", save, "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)},
-      {{"DISPLAY", display.name()},
-       {"SDL_VIDEODRIVER", "x11"},
-       {"SDL_AUDIODRIVER", "dummy"},
-       {"ASAN_OPTIONS", "detect_leaks=0"}},
-      dir + "/game.log");
+      GameWindowEnvironment(display), dir + "/game.log");
 
   // The board the window shows is the board the same seed builds headless.
   const Image board = ShotUntil(

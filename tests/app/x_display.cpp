@@ -1,6 +1,9 @@
 #include "x_display.h"
 
+#include <errno.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -45,21 +48,53 @@ Image ReadXwd(const std::vector<uint8_t>& d) {
 
 }  // namespace
 
+namespace {
+
+std::string SocketOf(int display) {
+  return "/tmp/.X11-unix/X" + std::to_string(display);
+}
+
+// The process named by a display's lock file; 0 when there is none.
+pid_t LockOwner(int display) {
+  std::ifstream lock("/tmp/.X" + std::to_string(display) + "-lock");
+  long pid = 0;
+  return lock >> pid ? static_cast<pid_t>(pid) : 0;
+}
+
+// In use while the server that locked it lives; a killed server leaves its lock
+// and socket behind, and a new server takes such a display over.
+bool InUse(int display) {
+  const pid_t owner = LockOwner(display);
+  return owner > 0 && (kill(owner, 0) == 0 || errno == EPERM);
+}
+
+// The socket was made after `since` (a stale one of a killed server was not).
+bool FreshSocket(int display, const timespec& since) {
+  struct stat info {};
+  if (stat(SocketOf(display).c_str(), &info) != 0) return false;
+  const timespec& made = info.st_mtim;
+  return made.tv_sec > since.tv_sec ||
+         (made.tv_sec == since.tv_sec && made.tv_nsec >= since.tv_nsec);
+}
+
+}  // namespace
+
 XDisplay::XDisplay(int width, int height, const std::string& folder) : folder_(folder) {
-  // The first display number without a server socket or lock; the server's
-  // socket appearing tells that it is ready. Servers killed without cleaning
-  // up leave both behind, so the search goes far beyond the usual few.
-  for (int display = 90; display < 1000 && name_.empty(); ++display) {
-    if (access(("/tmp/.X11-unix/X" + std::to_string(display)).c_str(), F_OK) == 0) continue;
-    if (access(("/tmp/.X" + std::to_string(display) + "-lock").c_str(), F_OK) == 0) continue;
+  // The first display number no live server holds; the server is ready once its
+  // lock names it and its own socket is there.
+  for (int display = 90; display < 400 && name_.empty(); ++display) {
+    if (InUse(display)) continue;
     const std::string candidate = ":" + std::to_string(display);
+    timespec started{};
+    clock_gettime(CLOCK_REALTIME, &started);
+    started.tv_sec -= 1;  // the file system's clock may round down
     server_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"Xvfb", candidate, "-screen", "0",
                                  std::to_string(width) + "x" + std::to_string(height) + "x24",
                                  "-nolisten", "tcp"},
         std::map<std::string, std::string>{}, folder + "/xvfb.log");
     for (int i = 0; i < 200 && server_->Running(); ++i) {
-      if (access(("/tmp/.X11-unix/X" + std::to_string(display)).c_str(), F_OK) == 0) {
+      if (LockOwner(display) == server_->pid() && FreshSocket(display, started)) {
         name_ = candidate;
         break;
       }

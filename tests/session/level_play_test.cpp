@@ -4,6 +4,7 @@
 
 #include "board/slot.h"
 #include "core/level_profile.h"
+#include "map/level_button.h"
 #include "platform/offline_advertising_sdk.h"
 #include "platform/time.h"
 #include "profile/live_system_assistant.h"
@@ -12,6 +13,7 @@
 #include "session/animation_assistant.h"
 #include "session/session_assistant.h"
 #include "support/game_fixture.h"
+#include "support/map_input.h"
 
 namespace {
 
@@ -198,18 +200,15 @@ TEST_F(LevelFlow, QuittingFromThePauseLeavesTheBoardForTheLevelList) {
   EXPECT_TRUE(Slot::all.empty());
   EXPECT_FALSE(GameCamera::main->playing);
   EXPECT_EQ(LiveSystemAssistant::lives(), 4) << "a level left is a level lost";
-  // The level list leads into a level the player has reached, and into no other;
-  // the others wear a padlock.
-  auto padlocked = [this](const char* level) {
-    Transform* padlock = scene().Find(level)->transform().Find("Padlock");
-    return padlock && padlock->gameObject()->activeSelf();
-  };
-  EXPECT_FALSE(padlocked("Level_1"));
-  EXPECT_TRUE(padlocked("Level_2"));
-  ASSERT_TRUE(Click("Level_2"));
+  // The map leads into a level the player has reached, and into no other.
+  StepSeconds(0.5f);
+  ASSERT_TRUE(MapButton(scene(), 2));
+  EXPECT_FALSE(MapButton(scene(), 1)->IsLocked());
+  EXPECT_TRUE(MapButton(scene(), 2)->IsLocked());
+  ASSERT_TRUE(TapMapButton(driver, 2));
   StepSeconds(0.5f);
   EXPECT_EQ(Page(), "LevelList");
-  ASSERT_TRUE(Click("Level_1"));
+  ASSERT_TRUE(TapMapButton(driver, 1));
   ASSERT_TRUE(StepUntilPage("LevelSelectedPopup"));
 }
 

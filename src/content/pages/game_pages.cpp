@@ -1,5 +1,6 @@
 #include "content/pages/game_pages.h"
 
+#include "content/level_map_scene.h"
 #include "content/pages/page_builder.h"
 #include "content/pages/pages.h"
 #include "platform/canvas.h"
@@ -12,9 +13,10 @@ UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
   auto* ui = root->AddComponent<UIAssistant>();
   PageBuilder b(scene, root, *ui);
   // The order matters: it is the order of the panels on the canvas and of the pages.
-  CPanel* levelList = BuildLevelListPage(b, levelCount);
+  CPanel* levelList = BuildLevelListPage(b, BuildLevelMap(scene, levelCount));
   BuildLevelSelectedPopupPage(b, levelList);
   BuildNotEnoughLivesPage(b, levelList);
+  BuildRateItPage(b, levelList);
   CPanel* clock = BuildGameClock(b);
   BuildLoadingPage(b, clock);
   CPanel* field = BuildFieldPage(b, clock);

@@ -1,9 +1,11 @@
 #include <string>
 
-#include "board/field_assistant.h"
 #include "content/pages/page_builder.h"
 #include "content/pages/pages.h"
 #include "core/level_profile.h"
+#include "map/star_level_button.h"
+#include "platform/game_object.h"
+#include "platform/ui_button.h"
 #include "session/session_assistant.h"
 
 namespace {
@@ -19,9 +21,12 @@ void BuildLevelSelectedPopupPage(PageBuilder& b, CPanel* levelList) {
   b.CardLabel(card, {0, 120}, [] {
     return SessionAssistant::main ? SessionAssistant::main->GetTargetModeName() : "";
   });
-  b.Button("StartButton", card, {0, -130}, "Play", [] {
-    if (FieldAssistant::main) FieldAssistant::main->StartLevel();
-  });
+  UIButton* play = b.Button("StartButton", card, {0, -130}, "Play", [] {});
+  // The start waits for the popup to settle, so "Loading" is never skipped.
+  Ref<StarLevelButton> start = play->gameObject()->AddComponent<StarLevelButton>();
+  play->onClick.back() = [start] {
+    if (StarLevelButton* button = start.get()) button->OnClick();
+  };
   b.Button(
       "SelectedCloseButton", card, {0, -330}, "Back", [] { ShowPage("LevelList"); }, true);
   b.AddPage("LevelSelectedPopup", {levelList, selected});

@@ -1,14 +1,17 @@
 #pragma once
 
 class CPanel;
+class GameObject;
 class PageBuilder;
 
 // One builder per page of the game. Each builds the panel of its own page and adds the
 // page; the panels it needs from other pages come in as arguments, and a builder returns
 // its panel when other pages show it too.
 
-// The map of levels: a button per level, five a row. Its panel is under the popups of a level.
-CPanel* BuildLevelListPage(PageBuilder& b, int levelCount);
+// The level map: its panel shows the map object while it shows and is under the popups of a level.
+CPanel* BuildLevelListPage(PageBuilder& b, GameObject* levelMap);
+// The request to rate the game, over the level map.
+void BuildRateItPage(PageBuilder& b, CPanel* levelList);
 // A level's start popup over the level list.
 void BuildLevelSelectedPopupPage(PageBuilder& b, CPanel* levelList);
 // The popup over the level list when there is no life to play with.

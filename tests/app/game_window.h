@@ -1,0 +1,27 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "support/temp_folder.h"
+#include "x_display.h"
+
+// Keeps a window test's folder, with its screenshots and logs, when the test failed.
+struct KeepOnFailure {
+  TempFolder& folder;
+  ~KeepOnFailure() {
+    if (::testing::Test::HasFailure()) folder.Keep();
+  }
+};
+
+// The environment the game binary runs in on `display`, without sound. The
+// libraries under the window (D-Bus, the GL driver) keep memory to the end;
+// the game's own leaks are the unit tests' business.
+inline std::map<std::string, std::string> GameWindowEnvironment(const XDisplay& display) {
+  return {{"DISPLAY", display.name()},
+          {"SDL_VIDEODRIVER", "x11"},
+          {"SDL_AUDIODRIVER", "dummy"},
+          {"ASAN_OPTIONS", "detect_leaks=0"}};
+}
