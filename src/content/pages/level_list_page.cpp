@@ -1,5 +1,6 @@
 #include <string>
 
+#include "audio/button_sound.h"
 #include "board/level.h"
 #include "content/pages/level_button_look.h"
 #include "content/pages/page_builder.h"
@@ -7,6 +8,7 @@
 #include "platform/game_object.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
+#include "platform/ui_text.h"
 #include "profile/profile_assistant.h"
 #include "screens/c_panel.h"
 #include "sound/procedural_music.h"
@@ -20,7 +22,9 @@ int ReachedLevel() {
 
 CPanel* BuildLevelListPage(PageBuilder& b, int levelCount) {
   CPanel* levelList = b.Panel("LevelListPanel", kLoadingBackground);
-  b.Text(levelList->gameObject(), {0, 760}, "Levels", 96);
+  BuildLivesAndSeedsHeader(b, levelList->gameObject());
+  b.Text(levelList->gameObject(), {0, 640}, "Levels", 96);
+  PageBuilder::Pin(b.MuteButton(levelList->gameObject(), {-30, 30})->gameObject(), {1, 0});
   // Five buttons a row, top to bottom.
   for (int n = 1; n <= levelCount; ++n) {
     const Vector2 at{-400.f + 200.f * static_cast<float>((n - 1) % 5),
@@ -32,8 +36,8 @@ CPanel* BuildLevelListPage(PageBuilder& b, int levelCount) {
     cell->AddComponent<UIButton>()->onClick.push_back([n] {
       if (n <= ReachedLevel()) Level::LoadLevel(n);
     });
-    b.Label(
-        cell, {0, 0}, [n] { return n <= ReachedLevel() ? std::to_string(n) : ""; }, 64);
+    cell->AddComponent<ButtonSound>();
+    GameObject* number = b.Text(cell, {0, 0}, std::to_string(n), 64)->gameObject();
     GameObject* padlock = b.Box("Padlock", cell, {0, 0}, {90, 90});
     auto* padlockImage = padlock->AddComponent<UIImage>();
     padlockImage->sprite = "lock";
@@ -41,6 +45,7 @@ CPanel* BuildLevelListPage(PageBuilder& b, int levelCount) {
     auto* look = cell->AddComponent<LevelButtonLook>(n, ReachedLevel);
     look->face = face;
     look->padlock = padlock;
+    look->number = number;
   }
   // The map has a tune of its own; the pages without one keep what plays.
   b.AddPage("LevelList", {levelList}, true, ProceduralMusic::kMapTheme);

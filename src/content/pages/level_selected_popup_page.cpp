@@ -1,28 +1,24 @@
-#include <string>
-
 #include "board/field_assistant.h"
 #include "content/pages/page_builder.h"
 #include "content/pages/pages.h"
-#include "core/level_profile.h"
-#include "session/session_assistant.h"
-
-namespace {
-std::string LevelTitle() {
-  return LevelProfile::main ? "Level " + std::to_string(LevelProfile::main->level) : "";
-}
-}  // namespace
+#include "hud/target_description_display.h"
+#include "platform/game_object.h"
+#include "platform/rect_transform.h"
+#include "platform/ui_text.h"
 
 void BuildLevelSelectedPopupPage(PageBuilder& b, CPanel* levelList) {
   CPanel* selected = b.Panel("LevelSelectedPopupPanel", kDim);
-  GameObject* card = b.Card(selected, 900);
-  b.CardLabel(card, {0, 280}, LevelTitle, 96);
-  b.CardLabel(card, {0, 120}, [] {
-    return SessionAssistant::main ? SessionAssistant::main->GetTargetModeName() : "";
-  });
-  b.Button("StartButton", card, {0, -130}, "Play", [] {
+  GameObject* card = b.Card(selected, 1000);
+  b.CardLabel(card, {0, 360}, "Level {0}", {"CurrentLevel"}, 96);
+  b.CardLabel(card, {0, 240}, "{0}", {"TargetModeName"}, 64);
+  // What the level asks and how long the player has for it.
+  UIText* description = b.CardText(card, {0, 80}, "", 44);
+  description->gameObject()->GetComponent<RectTransform>()->sizeDelta = {820, 170};
+  description->gameObject()->AddComponent<TargetDescriptionDisplay>();
+  b.Button("StartButton", card, {0, -150}, "Play", [] {
     if (FieldAssistant::main) FieldAssistant::main->StartLevel();
   });
   b.Button(
-      "SelectedCloseButton", card, {0, -330}, "Back", [] { ShowPage("LevelList"); }, true);
+      "SelectedCloseButton", card, {0, -350}, "Back", [] { ShowPage("LevelList"); }, true);
   b.AddPage("LevelSelectedPopup", {levelList, selected});
 }

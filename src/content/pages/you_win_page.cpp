@@ -1,22 +1,20 @@
-#include <string>
-
 #include "content/pages/page_builder.h"
 #include "content/pages/pages.h"
 #include "session/session_assistant.h"
 
 CPanel* BuildYouWinPage(PageBuilder& b) {
   CPanel* won = b.Panel("YouWinPanel", kDim);
-  GameObject* card = b.Card(won, 1000);
-  b.CardText(card, {0, 340}, "You win!", 110);
-  b.CardLabel(card, {0, 200}, [] {
-    return SessionAssistant::main ? "Score " + std::to_string(SessionAssistant::main->score) : "";
-  });
-  b.Button("NextLevelButton", card, {0, 20}, "Next level",
+  GameObject* card = b.Card(won, 1240);
+  b.CardText(card, {0, 480}, "You win!", 110);
+  b.StarRow(card, {0, 320}, true);
+  b.CardLabel(card, {0, 180}, "Score {0}", {"CurrentScore"}, 72);
+  b.CardLabel(card, {0, 100}, "Best {0}", {"BestScore"}, 52);
+  b.Button("NextLevelButton", card, {0, -40}, "Next level",
            [] { OnSession(&SessionAssistant::PlayNextLevel); });
-  b.Button("WinReplayButton", card, {0, -170}, "Replay",
+  b.Button("WinReplayButton", card, {0, -230}, "Replay",
            [] { OnSession(&SessionAssistant::RestartLevel); });
   b.Button(
-      "WinMapButton", card, {0, -360}, "Map", [] { OnSession(&SessionAssistant::Quit); }, true);
+      "WinMapButton", card, {0, -420}, "Map", [] { OnSession(&SessionAssistant::Quit); }, true);
   b.AddPage("YouWin", {won});
   return won;
 }
