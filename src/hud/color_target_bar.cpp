@@ -26,7 +26,8 @@ void ColorTargetBar::Update() {
   if (!active || !session) return;
   for (std::size_t i = 0; i < items.size(); ++i) {
     z = session->countOfEachTargetCount[i];
-    if (UIText* counter = counters[i].get()) counter->text = std::to_string(z);
+    // The last chips of a colour may be counted past zero in one cascade; none is left.
+    if (UIText* counter = counters[i].get()) counter->text = std::to_string(std::max(z, 0));
     if (GameObject* item = items[i].get(); item && item->activeSelf() != (z > 0))
       item->SetActive(z > 0);
   }
