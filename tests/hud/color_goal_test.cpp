@@ -67,6 +67,11 @@ TEST_F(ColorGoal, ItemsShowOnlyTheColoursStillToCollect) {
   }
   EXPECT_EQ(Count(0), "5");
   EXPECT_EQ(Count(2), "2");
+  // The two shown sit side by side about the bar's middle, whichever colours they are.
+  const float first = bar->items[0]->GetComponent<RectTransform>()->anchoredPosition.x;
+  const float third = bar->items[2]->GetComponent<RectTransform>()->anchoredPosition.x;
+  EXPECT_LT(first, 0);
+  EXPECT_FLOAT_EQ(third, -first);
 }
 
 TEST_F(ColorGoal, CollectedChipsFlyToTheirElementAndItsCountGoesToZero) {

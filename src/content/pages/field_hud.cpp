@@ -6,6 +6,7 @@
 #include "content/pages/pages.h"
 #include "hud/color_target_bar.h"
 #include "hud/dina_label.h"
+#include "hud/goal_row_layout.h"
 #include "hud/limitation_mask.h"
 #include "hud/mode_mask.h"
 #include "hud/score_bar.h"
@@ -116,13 +117,10 @@ void ColourGoal(PageBuilder& b, GameObject* goal, const HudLayout& layout) {
   GameObject* bar = b.Box("ColorTargetBar", goal, {0, -10}, {layout.goalWidth, 260});
   bar->AddComponent<ModeMask>(std::vector<FieldTarget>{FieldTarget::Color});
   auto* colours = bar->AddComponent<ColorTargetBar>();
-  const int perRow = layout.coloursPerRow;
-  const int rows = (6 + perRow - 1) / perRow;
+  bar->AddComponent<GoalRowLayout>(layout.coloursPerRow, Vector2{175, 120});
   for (int i = 0; i < 6; ++i) {
-    const float x = (static_cast<float>(i % perRow) - (static_cast<float>(perRow) - 1) / 2) * 150;
-    const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(i / perRow)) * 120;
     const std::string colour(Chip::chipTypes[static_cast<std::size_t>(i)]);
-    GameObject* item = b.Box("ColorTargetItem" + colour, bar, {x, y}, {140, 110});
+    GameObject* item = b.Box("ColorTargetItem" + colour, bar, {0, 0}, {140, 110});
     b.Picture("Chip", item, {-28, 0}, 84, "chip_" + colour);
     UIText* count = Sized(b.Text(item, {48, -22}, "", 50), {80, 60});
     colours->items[static_cast<std::size_t>(i)] = item;
@@ -184,26 +182,26 @@ void BuildFieldHud(PageBuilder& b, GameObject* field) {
   // Portrait: the limit and the score along the top, the goal along the bottom, both
   // clear of the board between them.
   Hud(b, field, Shape::Portrait,
-      {{0.5f, 1},
-       {0, -12},
-       {1060, 300},
-       {-370, 0},
-       {90, 10},
-       {430, 0},
-       {0.5f, 0},
-       {0, 24},
-       1060,
-       6});
+      {.plateAnchor = {0.5f, 1},
+       .plateAt = {0, -12},
+       .plateSize = {1060, 300},
+       .limit = {-370, 0},
+       .score = {90, 10},
+       .pause = {430, 0},
+       .goalAnchor = {0.5f, 0},
+       .goalAt = {0, 24},
+       .goalWidth = 1060,
+       .coloursPerRow = 6});
   // Landscape: the board sits right of centre, the HUD in a column on the left.
   Hud(b, field, Shape::Landscape,
-      {{0, 0.5f},
-       {16, 200},
-       {600, 560},
-       {-140, 140},
-       {0, -125},
-       {190, 130},
-       {0, 0.5f},
-       {16, -290},
-       600,
-       3});
+      {.plateAnchor = {0, 0.5f},
+       .plateAt = {16, 220},
+       .plateSize = {600, 620},
+       .limit = {-140, 170},
+       .score = {0, -120},
+       .pause = {190, 160},
+       .goalAnchor = {0, 0.5f},
+       .goalAt = {16, -330},
+       .goalWidth = 600,
+       .coloursPerRow = 3});
 }

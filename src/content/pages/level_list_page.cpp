@@ -23,7 +23,7 @@ int ReachedLevel() {
 CPanel* BuildLevelListPage(PageBuilder& b, int levelCount) {
   CPanel* levelList = b.Panel("LevelListPanel", kLoadingBackground);
   BuildLivesAndSeedsHeader(b, levelList->gameObject());
-  b.Text(levelList->gameObject(), {0, 640}, "Levels", 96);
+  b.Text(levelList->gameObject(), {0, 715}, "Levels", 96);
   PageBuilder::Pin(b.MuteButton(levelList->gameObject(), {-30, 30})->gameObject(), {1, 0});
   // Five buttons a row, top to bottom.
   for (int n = 1; n <= levelCount; ++n) {
