@@ -22,7 +22,6 @@ int ReachedLevel() {
 
 CPanel* BuildLevelListPage(PageBuilder& b, int levelCount) {
   CPanel* levelList = b.Panel("LevelListPanel", kLoadingBackground);
-  BuildLivesAndSeedsHeader(b, levelList->gameObject());
   b.Text(levelList->gameObject(), {0, 715}, "Levels", 96);
   PageBuilder::Pin(b.MuteButton(levelList->gameObject(), {-30, 30})->gameObject(), {1, 0});
   // Five buttons a row, top to bottom.
@@ -47,6 +46,8 @@ CPanel* BuildLevelListPage(PageBuilder& b, int levelCount) {
     look->padlock = padlock;
     look->number = number;
   }
+  // Over the buttons, so it stays readable on any screen shape.
+  BuildLivesAndSeedsHeader(b, levelList->gameObject());
   // The map has a tune of its own; the pages without one keep what plays.
   b.AddPage("LevelList", {levelList}, true, ProceduralMusic::kMapTheme);
   return levelList;

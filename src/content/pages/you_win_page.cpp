@@ -4,14 +4,14 @@
 
 CPanel* BuildYouWinPage(PageBuilder& b) {
   CPanel* won = b.Panel("YouWinPanel", kDim);
-  GameObject* card = b.Card(won, 1240);
-  b.CardText(card, {0, 480}, "You win!", 110);
-  b.StarRow(card, {0, 320}, true);
-  b.CardLabel(card, {0, 180}, "Score {0}", {"CurrentScore"}, 72);
-  b.CardLabel(card, {0, 100}, "Best {0}", {"BestScore"}, 52);
-  b.Button("NextLevelButton", card, {0, -40}, "Next level",
+  GameObject* card = b.Card(won, 1060);
+  b.CardText(card, {0, 420}, "You win!", 100);
+  b.StarRow(card, {0, 265}, true);
+  b.CardLabel(card, {0, 140}, "Score {0}", {"CurrentScore"}, 64);
+  b.CardLabel(card, {0, 72}, "Best {0}", {"BestScore"}, 48);
+  b.Button("NextLevelButton", card, {0, -60}, "Next level",
            [] { OnSession(&SessionAssistant::PlayNextLevel); });
-  b.Button("WinReplayButton", card, {0, -230}, "Replay",
+  b.Button("WinReplayButton", card, {0, -240}, "Replay",
            [] { OnSession(&SessionAssistant::RestartLevel); });
   b.Button(
       "WinMapButton", card, {0, -420}, "Map", [] { OnSession(&SessionAssistant::Quit); }, true);
