@@ -8,12 +8,16 @@
 
 #include "core/level_profile.h"
 #include "hud/score_counter.h"
+#include "hud/score_star.h"
 #include "hud/target_description_display.h"
 #include "platform/game_object.h"
+#include "platform/key_value_store.h"
 #include "platform/rect_transform.h"
 #include "platform/time.h"
+#include "platform/ui_image.h"
 #include "platform/ui_slider.h"
 #include "platform/ui_text.h"
+#include "profile/profile_assistant.h"
 #include "session/session_assistant.h"
 #include "support/engine_fixture.h"
 
@@ -153,6 +157,39 @@ TEST_F(ScoreDisplay, CounterClosesItsGapEachSecondAndLandsOnTheScore) {
     counter->Advance(c.seconds);
     EXPECT_EQ(counter->current, c.expected);
     EXPECT_EQ(text->text, std::to_string(c.expected));
+  }
+}
+
+TEST_F(ScoreDisplay, PageStarsLightFromTheScoreOrTheBestScoreWhileTheGameIsPaused) {
+  KeyValueStore::Current().SetInt("FirstPass", 1);
+  auto* profiles = Make("ProfileAssistant")->AddComponent<ProfileAssistant>();
+  Step();
+  LevelProfile::main->level = 4;
+  profiles->local_profile->SetScore(4, 250);
+  session->score = 120;
+  struct StarCase {
+    StarType star;
+    bool fromCurrentScore;
+    bool lit;
+  };
+  const StarCase cases[] = {
+      {StarType::First, true, true},   {StarType::Second, true, false},
+      {StarType::First, false, true},  {StarType::Second, false, true},
+      {StarType::Third, false, false},
+  };
+  Time::SetTimeScale(0);  // the win and lose pages stop the game
+  for (const StarCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "star " << static_cast<int>(c.star) << " from "
+                                    << (c.fromCurrentScore ? "score" : "best"));
+    GameObject* object = Make("Star", nullptr, false);
+    object->AddComponent<RectTransform>();
+    auto* image = object->AddComponent<UIImage>();
+    auto* star = object->AddComponent<ScoreStar>(c.star, c.fromCurrentScore, "on", "off");
+    object->SetActive(true);
+    EXPECT_EQ(image->sprite, "off");
+    StepSeconds(0.6f);
+    EXPECT_EQ(star->filled, c.lit);
+    EXPECT_EQ(image->sprite, c.lit ? "on" : "off");
   }
 }
 
