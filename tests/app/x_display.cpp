@@ -1,8 +1,11 @@
 #include "x_display.h"
 
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -43,13 +46,37 @@ Image ReadXwd(const std::vector<uint8_t>& d) {
   return image;
 }
 
+// A server answers on the display's socket.
+bool Listening(int display) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string path = "/tmp/.X11-unix/X" + std::to_string(display);
+  path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  const bool answered =
+      connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  return answered;
+}
+
+// A display is taken while the process its lock file names lives, or while a server
+// answers on it. A server that was killed leaves its lock and socket behind; Xvfb
+// takes such a display over.
+bool Taken(int display) {
+  std::ifstream lock("/tmp/.X" + std::to_string(display) + "-lock");
+  pid_t pid = 0;
+  if (lock >> pid && pid > 0 && (kill(pid, 0) == 0 || errno == EPERM)) return true;
+  return Listening(display);
+}
+
 }  // namespace
 
 XDisplay::XDisplay(int width, int height, const std::string& folder) : folder_(folder) {
-  // The first display number without a server socket; the server's socket
+  // The first display number no live server holds; the server's socket
   // appearing tells that it is ready.
   for (int display = 90; display < 140 && name_.empty(); ++display) {
-    if (access(("/tmp/.X11-unix/X" + std::to_string(display)).c_str(), F_OK) == 0) continue;
+    if (Taken(display)) continue;
     const std::string candidate = ":" + std::to_string(display);
     server_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"Xvfb", candidate, "-screen", "0",
@@ -57,7 +84,7 @@ XDisplay::XDisplay(int width, int height, const std::string& folder) : folder_(f
                                  "-nolisten", "tcp"},
         std::map<std::string, std::string>{}, folder + "/xvfb.log");
     for (int i = 0; i < 200 && server_->Running(); ++i) {
-      if (access(("/tmp/.X11-unix/X" + std::to_string(display)).c_str(), F_OK) == 0) {
+      if (Listening(display)) {
         name_ = candidate;
         break;
       }
