@@ -10,6 +10,7 @@
 #include "chips/sugar_chip.h"
 #include "core/level_profile.h"
 #include "core/session_state.h"
+#include "hud/dina_label.h"
 #include "map/field_background.h"
 #include "map/level_map.h"
 #include "map/service_assistant.h"
@@ -69,6 +70,9 @@ void ClearSharedState() {
   CPanel::uiAnimation = 0;
   GamePauseObject::activeObjectsCount = 0;
   AudioAssistant::mixBuffer.clear();
+  // The word table is filled again by the next scene's first label.
+  DinaLabel::words.clear();
+  DinaLabel::initialized = false;
 }
 
 void ClearSharedStateWhenTornDown(Scene& scene) {

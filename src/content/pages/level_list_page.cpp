@@ -2,6 +2,7 @@
 #include "content/pages/pages.h"
 #include "content/pages/shows_with_panel.h"
 #include "platform/game_object.h"
+#include "platform/ui_button.h"
 #include "screens/c_panel.h"
 #include "sound/procedural_music.h"
 
@@ -9,7 +10,9 @@ CPanel* BuildLevelListPage(PageBuilder& b, GameObject* levelMap) {
   // Clear, so the map drawn by its own camera shows through and takes the pointer.
   CPanel* levelList = b.Panel("LevelListPanel", Color{0, 0, 0, 0});
   levelList->gameObject()->AddComponent<ShowsWithPanel>(levelMap);
-  // The top of the panel is kept for the header of lives and seeds.
+  // Over the map, so it stays readable on any screen shape.
+  BuildLivesAndSeedsHeader(b, levelList->gameObject());
+  PageBuilder::Pin(b.MuteButton(levelList->gameObject(), {-30, 30})->gameObject(), {1, 0});
   // The map has a tune of its own; the pages without one keep what plays.
   b.AddPage("LevelList", {levelList}, true, ProceduralMusic::kMapTheme);
   return levelList;

@@ -1,33 +1,28 @@
-#include <string>
-
 #include "content/pages/page_builder.h"
 #include "content/pages/pages.h"
-#include "core/level_profile.h"
+#include "hud/target_description_display.h"
 #include "map/star_level_button.h"
 #include "platform/game_object.h"
+#include "platform/rect_transform.h"
 #include "platform/ui_button.h"
-#include "session/session_assistant.h"
-
-namespace {
-std::string LevelTitle() {
-  return LevelProfile::main ? "Level " + std::to_string(LevelProfile::main->level) : "";
-}
-}  // namespace
+#include "platform/ui_text.h"
 
 void BuildLevelSelectedPopupPage(PageBuilder& b, CPanel* levelList) {
   CPanel* selected = b.Panel("LevelSelectedPopupPanel", kDim);
-  GameObject* card = b.Card(selected, 900);
-  b.CardLabel(card, {0, 280}, LevelTitle, 96);
-  b.CardLabel(card, {0, 120}, [] {
-    return SessionAssistant::main ? SessionAssistant::main->GetTargetModeName() : "";
-  });
-  UIButton* play = b.Button("StartButton", card, {0, -130}, "Play", [] {});
+  GameObject* card = b.Card(selected, 1000);
+  b.CardLabel(card, {0, 360}, "Level {0}", {"CurrentLevel"}, 96);
+  b.CardLabel(card, {0, 240}, "{0}", {"TargetModeName"}, 64);
+  // What the level asks and how long the player has for it.
+  UIText* description = b.CardText(card, {0, 80}, "", 44);
+  description->gameObject()->GetComponent<RectTransform>()->sizeDelta = {820, 170};
+  description->gameObject()->AddComponent<TargetDescriptionDisplay>();
+  UIButton* play = b.Button("StartButton", card, {0, -150}, "Play", [] {});
   // The start waits for the popup to settle, so "Loading" is never skipped.
   Ref<StarLevelButton> start = play->gameObject()->AddComponent<StarLevelButton>();
   play->onClick.back() = [start] {
     if (StarLevelButton* button = start.get()) button->OnClick();
   };
   b.Button(
-      "SelectedCloseButton", card, {0, -330}, "Back", [] { ShowPage("LevelList"); }, true);
+      "SelectedCloseButton", card, {0, -350}, "Back", [] { ShowPage("LevelList"); }, true);
   b.AddPage("LevelSelectedPopup", {levelList, selected});
 }

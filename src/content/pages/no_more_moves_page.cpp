@@ -1,20 +1,19 @@
 #include <string>
+#include <vector>
 
 #include "content/pages/page_builder.h"
-#include "content/pages/page_label.h"
 #include "content/pages/pages.h"
 #include "core/level_profile.h"
+#include "hud/limitation_mask.h"
 #include "platform/game_object.h"
+#include "platform/transform.h"
 #include "platform/ui_button.h"
+#include "platform/ui_text.h"
 #include "session/session_assistant.h"
 
 namespace {
 bool TimeLimited() {
   return LevelProfile::main && LevelProfile::main->limitation == Limitation::Time;
-}
-
-std::string ExtraOffer() {
-  return TimeLimited() ? "+15 seconds" : "+5 moves";
 }
 
 void TakeExtra() {
@@ -26,12 +25,16 @@ void BuildNoMoreMovesPage(PageBuilder& b, CPanel* field) {
   CPanel* noMoves = b.Panel("NoMoreMovesPanel", kDim);
   GameObject* card = b.Card(noMoves, 800);
   b.CardText(card, {0, 240}, "Out of moves", 96);
-  b.Button("TakeExtraButton", card, {0, 20}, "", TakeExtra)
-      ->gameObject()
-      ->transform()
-      .Find("Caption")
-      ->gameObject()
-      ->AddComponent<PageLabel>(ExtraOffer);
+  UIButton* take = b.Button("TakeExtraButton", card, {0, 20}, "", TakeExtra);
+  // The offer names what the level's limit gets: moves or seconds.
+  GameObject* caption = take->gameObject()->transform().Find("Caption")->gameObject();
+  caption->GetComponent<UIText>()->SetEnabled(false);
+  for (const auto& [limit, offer] :
+       {std::pair{Limitation::Moves, "+5 moves"}, std::pair{Limitation::Time, "+15 seconds"}}) {
+    GameObject* mask = b.Box("ExtraOffer", caption, {0, 0}, {500, 150});
+    mask->AddComponent<LimitationMask>(std::vector<Limitation>{limit});
+    b.Text(mask, {0, 0}, offer, 60);
+  }
   b.Button("DeclineButton", card, {0, -200}, "Give up",
            [] { OnSession(&SessionAssistant::Continue); });
   b.AddPage("NoMoreMoves", {field, noMoves});

@@ -8,6 +8,12 @@ class PageBuilder;
 // page; the panels it needs from other pages come in as arguments, and a builder returns
 // its panel when other pages show it too.
 
+// The player's lives with the countdown to the next one, and the seeds, along the top of
+// `parent`: the level list and the map show it.
+void BuildLivesAndSeedsHeader(PageBuilder& b, GameObject* parent);
+// The heads-up display of the board: what is left of the limit, the score with its bar
+// and stars, and the level's goal with what remains of it.
+void BuildFieldHud(PageBuilder& b, GameObject* field);
 // The level map: its panel shows the map object while it shows and is under the popups of a level.
 CPanel* BuildLevelListPage(PageBuilder& b, GameObject* levelMap);
 // The request to rate the game, over the level map.

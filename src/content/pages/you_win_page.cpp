@@ -1,22 +1,29 @@
-#include <string>
-
 #include "content/pages/page_builder.h"
 #include "content/pages/pages.h"
+#include "platform/rect_transform.h"
+#include "platform/ui_button.h"
 #include "session/session_assistant.h"
+
+namespace {
+// The card carries the stars and the scores too, so its buttons are a little smaller.
+void Compact(UIButton* button) {
+  button->GetComponent<RectTransform>()->sizeDelta = {480, 150};
+}
+}  // namespace
 
 CPanel* BuildYouWinPage(PageBuilder& b) {
   CPanel* won = b.Panel("YouWinPanel", kDim);
-  GameObject* card = b.Card(won, 1000);
-  b.CardText(card, {0, 340}, "You win!", 110);
-  b.CardLabel(card, {0, 200}, [] {
-    return SessionAssistant::main ? "Score " + std::to_string(SessionAssistant::main->score) : "";
-  });
-  b.Button("NextLevelButton", card, {0, 20}, "Next level",
-           [] { OnSession(&SessionAssistant::PlayNextLevel); });
-  b.Button("WinReplayButton", card, {0, -170}, "Replay",
-           [] { OnSession(&SessionAssistant::RestartLevel); });
-  b.Button(
-      "WinMapButton", card, {0, -360}, "Map", [] { OnSession(&SessionAssistant::Quit); }, true);
+  GameObject* card = b.Card(won, 1060);
+  b.CardText(card, {0, 395}, "You win!", 96);
+  b.StarRow(card, {0, 258}, true);
+  b.CardLabel(card, {0, 126}, "Score {0}", {"CurrentScore"}, 64);
+  b.CardLabel(card, {0, 64}, "Best {0}", {"BestScore"}, 48);
+  Compact(b.Button("NextLevelButton", card, {0, -45}, "Next level",
+                   [] { OnSession(&SessionAssistant::PlayNextLevel); }));
+  Compact(b.Button("WinReplayButton", card, {0, -210}, "Replay",
+                   [] { OnSession(&SessionAssistant::RestartLevel); }));
+  Compact(b.Button(
+      "WinMapButton", card, {0, -375}, "Map", [] { OnSession(&SessionAssistant::Quit); }, true));
   b.AddPage("YouWin", {won});
   return won;
 }
