@@ -48,7 +48,8 @@ void CascadeFrames(benchmark::State& state, bool drawn) {
     const auto start = std::chrono::steady_clock::now();
     board.driver.Step();
     micros.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count());
     ++frames;
   }
   benchmark::DoNotOptimize(frames);

@@ -33,7 +33,7 @@ class GameBot {
   using Clock = std::chrono::steady_clock;
 
   explicit GameBot(uint64_t seed, bool drawn = true, bool withMusic = false) : driver(seed) {
-    (void)drawn;  // DRAWING
+    driver.backend().SetDrawing(drawn);
     auto store = std::make_shared<MemoryKeyValueStore>();
     KeyValueStore::Install(store);
     KeyValueStore::Current().SetInt("FirstPass", 1);
@@ -121,13 +121,14 @@ class GameBot {
         Settle();
         continue;
       }
-      const auto best = std::max_element(moves.begin(), moves.end(), [](const auto& a, const auto& b) {
-        return a.potencial < b.potencial;
-      });
+      const auto best =
+          std::max_element(moves.begin(), moves.end(),
+                           [](const auto& a, const auto& b) { return a.potencial < b.potencial; });
       const std::optional<Vector2> from = CellOnScreen(best->fromX, best->fromY);
       if (!from) return false;
       const float length = 0.1f * static_cast<float>(driver.engine().screenHeight);
-      const Vector2 to = best->toX > best->fromX ? *from + Vector2{length, 0} : *from + Vector2{0, length};
+      const Vector2 to =
+          best->toX > best->fromX ? *from + Vector2{length, 0} : *from + Vector2{0, length};
       Press(*from, to);
       StepUntil([&] { return !game.board.animation->swaping; }, 120);
       Settle();

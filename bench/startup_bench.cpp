@@ -1,6 +1,7 @@
 // The start of the game on the headless backend at 1080 x 1920, music
 // included: the time to build the scene and show the first frame, the longest
-// of the first 10 frames (the first one's own step, without the building), and the peak memory of the process.
+// of the first 10 frames (the first one's own step, without the building), and the peak memory of
+// the process.
 //
 //   startup_bench [runs]
 #include <sys/resource.h>
@@ -51,8 +52,9 @@ int main(int argc, char** argv) {
       driver.Step();
       if (const double ms = MillisecondsSince(begin); ms > worst) worst = ms, worstFrame = frame;
     }
-    std::printf("run %d: first frame %.1f ms after start, longest of the first 10 frame %d, %.1f ms\n",
-                run, first, worstFrame, worst);
+    std::printf(
+        "run %d: first frame %.1f ms after start, longest of the first 10 frame %d, %.1f ms\n", run,
+        first, worstFrame, worst);
     firstFrames.push_back(first);
     longest.push_back(worst);
   }
