@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/ref.h"
 #include "platform/routine.h"
@@ -63,6 +65,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class RoutineScheduler;
 
   // OnEnable and OnDisable come in pairs: each runs only when the other ran last.
   void CallOnEnable() {
@@ -89,6 +92,9 @@ class Component : public Object {
   size_t updateSlot_ = 0;
   size_t lateUpdateSlot_ = 0;
   unsigned char uiKind_ = 0;
+  // The routines it started that may still run, oldest first, so stopping them
+  // on destruction does not look through every routine of the game.
+  std::vector<std::shared_ptr<RoutineTask>> routines_;
 };
 
 #include "platform/game_object.h"

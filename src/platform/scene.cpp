@@ -197,7 +197,7 @@ void Scene::Tear(GameObject* object) {
     o->MarkDead();
     graveyard_.push_back(std::move(objects_[o->sceneSlot_]));
     --liveObjects_;
-    holes_ = true;
+    ++holes_;
   }
 }
 
@@ -243,12 +243,13 @@ void Scene::Unregister(Component* component) {
   if (component->wantsUpdate_) updaters_[component->updateSlot_] = nullptr;
   if (component->wantsLateUpdate_) lateUpdaters_[component->lateUpdateSlot_] = nullptr;
   component->MarkDead();
-  holes_ = true;
+  ++holes_;
 }
 
 void Scene::Compact() {
-  if (!holes_) return;
-  holes_ = false;
+  constexpr size_t kFewHoles = 256;
+  if (holes_ < kFewHoles || holes_ * 4 < components_.size() + objects_.size()) return;
+  holes_ = 0;
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;
   std::erase(updaters_, nullptr);

@@ -115,7 +115,8 @@ class Scene {
   void Tear(GameObject* object);
   void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
   void ReleaseGraveyard();
-  // Closes the gaps left by destroyed objects and components, renumbering slots.
+  // Closes the gaps left by destroyed objects and components, renumbering
+  // slots, once there are enough of them.
   void Compact();
   void Unregister(Component* component);
   template <class F>
@@ -137,7 +138,10 @@ class Scene {
   std::vector<Ref<Component>> dormant_;
   bool activated_ = false;
   size_t liveObjects_ = 0;
-  bool holes_ = false;  // objects_ or components_ hold nullptr gaps until the frame ends
+  // Gaps (nullptr) left in objects_ and components_ by destruction. They are
+  // closed once they make up a good part of the lists, not every frame, so a
+  // frame that destroys a few chips does not renumber the whole game.
+  size_t holes_ = 0;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
