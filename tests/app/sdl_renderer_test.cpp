@@ -107,15 +107,21 @@ struct Spread {
   int lit = 0, left = 0, upper = 0;
 };
 
+// Interface text of `fontSize` pixels in the rectangle of `size` centred at `position`.
+DrawItem TextItem(const char* words, float fontSize, Vector2 position, Vector2 size) {
+  DrawItem text;
+  text.kind = DrawItem::Kind::UIText;
+  text.text = words;
+  text.fontSize = fontSize;
+  text.position = position;
+  text.size = size;
+  return text;
+}
+
 class SdlTextTest : public SdlRendererTest {
  protected:
   Spread Text(TextAnchor anchor) {
-    DrawItem text;
-    text.kind = DrawItem::Kind::UIText;
-    text.text = "Ab";
-    text.fontSize = 20;
-    text.position = {50, 50};
-    text.size = {90, 90};
+    DrawItem text = TextItem("Ab", 20, {50, 50}, {90, 90});
     text.anchor = anchor;
     canvas.Draw({text});
     Spread s;
@@ -158,13 +164,7 @@ std::vector<DrawItem> Board() {
   line.width = line.endWidth = 6;
   line.color = line.endColor = {0, 1, 0, 1};
   items.push_back(line);
-  DrawItem text;
-  text.kind = DrawItem::Kind::UIText;
-  text.text = "Moves 20";
-  text.fontSize = 18;
-  text.position = {100, 90};
-  text.size = {120, 24};
-  items.push_back(text);
+  items.push_back(TextItem("Moves 20", 18, {100, 90}, {120, 24}));
   return items;
 }
 
