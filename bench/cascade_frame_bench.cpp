@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "board_bench.h"
 #include "chips/chip.h"
 #include "screens/game_camera.h"
@@ -13,6 +17,16 @@ void Collapse() {
       if (Chip* chip = Slot::GetSlot(x, y)->GetChip()) chip->DestroyChip();
 }
 
+// The 99th-percentile and the worst of `micros`, as counters: a cascade that
+// hitches once in a hundred frames shows there, not in the mean.
+void ReportTail(benchmark::State& state, std::vector<double> micros) {
+  if (micros.empty()) return;
+  std::sort(micros.begin(), micros.end());
+  state.counters["p50_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+  state.counters["worst_us"] = micros.back();
+}
+
 // One frame while chips fall and new ones come in, with the matching loop running;
 // with `drawn`, the board camera also turns the board into the frame's draw list.
 void CascadeFrames(benchmark::State& state, bool drawn) {
@@ -21,6 +35,7 @@ void CascadeFrames(benchmark::State& state, bool drawn) {
   board.managers.camera->gameObject()->SetActive(drawn);
   board.managers.session->StartSession(level.target, level.limitation);
   long long frames = 0;
+  std::vector<double> micros;
   for (auto _ : state) {
     if (board.managers.session->gravity == 0) {
       // Between cascades: start the next one, untimed, and step into it.
@@ -30,10 +45,15 @@ void CascadeFrames(benchmark::State& state, bool drawn) {
       while (board.managers.session->gravity == 0) board.driver.Step();
       state.ResumeTiming();
     }
+    const auto start = std::chrono::steady_clock::now();
     board.driver.Step();
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count());
     ++frames;
   }
   benchmark::DoNotOptimize(frames);
+  ReportTail(state, std::move(micros));
 }
 
 void BM_CascadeFrame(benchmark::State& state) {

@@ -29,7 +29,7 @@ bool SlotGravity::OnMessage(std::string_view name) {
 void SlotGravity::GravityReaction() {
   if (!SessionState::main || !SessionState::main->CanIGravity()) return;
   Chip* c = slotForChip ? slotForChip->GetChip() : nullptr;
-  chip = c;
+  if (chip.get() != c) chip = c;  // the same chip again: no new link to make
   // A chip being destroyed stays where it is.
   if (!c || c->destroying || !c->can_move || !(c->transform().localPosition == Vector3{})) return;
   Slot* next = (*slot)[gravityDirection];

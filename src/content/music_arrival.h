@@ -2,9 +2,10 @@
 
 #include "platform/component.h"
 
-// Adds the music loops to the audio manager once the first frame is on
-// screen, so the long synthesis of the music does not hold back the first
-// picture. Music asked for before then starts as soon as the loops exist.
+// Makes the music loops a piece each frame once the first frame is on screen,
+// and then adds them to the audio manager, so their long synthesis neither
+// holds back the first picture nor stalls a later frame. Music asked for
+// before then starts as soon as the loops exist.
 class MusicArrival : public Component {
  public:
   void Start() override;

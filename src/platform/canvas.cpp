@@ -16,7 +16,7 @@ float Canvas::scaleFactor() const {
 
 bool Canvas::isRootCanvas() const {
   for (const GameObject* o = gameObject()->parent(); o; o = o->parent())
-    if (o->GetComponent<Canvas>()) return false;
+    if (o->HasUIKind(kUICanvas)) return false;
   return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/ref.h"
 #include "platform/routine.h"
@@ -13,6 +15,15 @@ class Transform;
 // object, Start before the first Update, then Update/LateUpdate each frame,
 // OnDisable when deactivated or disabled, OnDestroy at the end of the frame of
 // a Destroy. A message by name reaches OnMessage.
+// The part a component plays in laying out the interface, found once when it
+// is added, so the layout walk reads a byte instead of casting every component.
+enum UIKind : unsigned char {
+  kUIRect = 1,        // a RectTransform
+  kUICanvas = 2,      // a Canvas
+  kUIGraphic = 4,     // a UIGraphic, drawn and maybe hit
+  kUISelectable = 8,  // a UISelectable, a control's own rectangle
+};
+
 class Component : public Object {
  public:
   ~Component() override = default;
@@ -24,6 +35,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // Its UIKind bits; 0 for a component outside the interface.
+  unsigned char uiKind() const { return uiKind_; }
 
   template <class T>
   T* GetComponent() const;
@@ -52,6 +65,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class RoutineScheduler;
 
   // OnEnable and OnDisable come in pairs: each runs only when the other ran last.
   void CallOnEnable() {
@@ -77,6 +91,10 @@ class Component : public Object {
   bool wantsLateUpdate_ = true;
   size_t updateSlot_ = 0;
   size_t lateUpdateSlot_ = 0;
+  unsigned char uiKind_ = 0;
+  // The routines it started that may still run, oldest first, so stopping them
+  // on destruction does not look through every routine of the game.
+  std::vector<std::shared_ptr<RoutineTask>> routines_;
 };
 
 #include "platform/game_object.h"

@@ -46,12 +46,15 @@ void Engine::Step(float dt) {
   scene_->RunLateUpdates();
   scene_->FlushDestroyed();
   output_->frame = time_.frameCount;
-  render_->BuildFrame(*output_, time_.deltaTime);
+  render_->BuildFrame(*output_, time_.deltaTime, !backend_ || backend_->drawsFrames());
   for (auto& build : frameBuilders) build(*output_);
   if (backend_) backend_->Present(*output_);
   // Cleared after presenting, not before, so requests made between frames
-  // (scene building, tests) reach the next frame instead of being lost.
-  *output_ = FrameOutput{};
+  // (scene building, tests) reach the next frame instead of being lost. The
+  // lists keep their room, so the next frame does not allocate them again.
+  output_->drawList.clear();
+  output_->audio.clear();
+  output_->linksOpened.clear();
 }
 
 void Engine::SetPaused(bool paused) {

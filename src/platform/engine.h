@@ -20,6 +20,9 @@ class Backend {
   virtual InputSnapshot PollInput() = 0;
   // Frame phase 8: draws the frame and plays its sounds.
   virtual void Present(const FrameOutput& frame) = 0;
+  // False when nothing will look at the frame's draw list (a simulator, a test
+  // of the rules): the engine then skips building it. The game is the same.
+  virtual bool drawsFrames() const { return true; }
 };
 
 // The engine: one scene, its clocks, random generator, input and routines,
@@ -33,8 +36,8 @@ class Backend {
 //   5. resume the routines whose waits are over, in the order they were started;
 //   6. LateUpdate;
 //   7. end of frame: deferred destructions;
-//   8. particles and the draw list are built; the backend presents the frame
-//      (draw list, sounds).
+//   8. particles and (unless the backend does not draw) the draw list are
+//      built; the backend presents the frame (draw list, sounds).
 // Objects created during a frame start on the next one.
 class Engine {
  public:

@@ -2,7 +2,22 @@
 
 #include <algorithm>
 
+#include "platform/canvas.h"
 #include "platform/engine.h"
+#include "platform/rect_transform.h"
+#include "platform/ui_graphic.h"
+#include "platform/ui_selectable.h"
+
+namespace {
+unsigned char UIKindOf(Component* c) {
+  unsigned char kind = 0;
+  if (dynamic_cast<RectTransform*>(c)) kind |= kUIRect;
+  if (dynamic_cast<Canvas*>(c)) kind |= kUICanvas;
+  if (dynamic_cast<UIGraphic*>(c)) kind |= kUIGraphic;
+  if (dynamic_cast<UISelectable*>(c)) kind |= kUISelectable;
+  return kind;
+}
+}  // namespace
 
 GameObject::GameObject(Scene* scene, std::string name_)
     : name(std::move(name_)), scene_(scene), transform_(this) {}
@@ -10,6 +25,7 @@ GameObject::GameObject(Scene* scene, std::string name_)
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
+  c->uiKind_ = UIKindOf(c);
   components_.push_back(std::move(component));
   scene_->Register(c);
   if (!activeInHierarchy_) return;

@@ -73,6 +73,13 @@ class GameObject : public Object {
     return all.empty() ? nullptr : all.front();
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The first component not being destroyed with one of the UIKind `kinds`, or nullptr.
+  Component* FirstOfUIKind(unsigned char kinds) const {
+    for (const auto& c : components_)
+      if ((c->uiKind_ & kinds) && !c->destroyRequested_) return c.get();
+    return nullptr;
+  }
+  bool HasUIKind(unsigned char kinds) const { return FirstOfUIKind(kinds) != nullptr; }
 
   // Offers `name` to every component in order; returns true when one answered.
   bool SendMessage(std::string_view name) const;

@@ -8,8 +8,9 @@ void RenderModules::ProcessInput(InputSnapshot& input) {
   events_.Process(input, registry_, layout_);
 }
 
-void RenderModules::BuildFrame(FrameOutput& frame, float deltaTime) {
+void RenderModules::BuildFrame(FrameOutput& frame, float deltaTime, bool drawn) {
+  // Particles move whether or not anyone looks, so a drawn and an undrawn run stay alike.
   for (ParticleSystem* system : registry_.particleSystems.items())
     if (system->IsAlive() && system->isActiveAndEnabled()) system->Simulate(deltaTime);
-  drawList_.Build(frame.drawList, registry_, layout_);
+  if (drawn) drawList_.Build(frame.drawList, registry_, layout_);
 }

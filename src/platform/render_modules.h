@@ -15,8 +15,9 @@ class RenderModules {
  public:
   // Frame phase 1: the interface's pointer handling, before the game sees `input`.
   void ProcessInput(InputSnapshot& input);
-  // Frame phase 8: particle simulation by `deltaTime` game seconds, then the draw list.
-  void BuildFrame(FrameOutput& frame, float deltaTime);
+  // Frame phase 8: particle simulation by `deltaTime` game seconds, then the
+  // draw list when it is `drawn`.
+  void BuildFrame(FrameOutput& frame, float deltaTime, bool drawn);
 
  private:
   RenderRegistry registry_;

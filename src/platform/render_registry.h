@@ -12,26 +12,45 @@ class ParticleSystem;
 class Renderer;
 
 // Components of one kind in creation order. A removal leaves a gap that the
-// next read closes, so destroying a whole board stays cheap.
+// next read closes, so destroying a whole board stays cheap; each addition
+// gets a ticket, rising with age, that finds it again without a search.
 template <class T>
 class ComponentList {
  public:
-  void Add(T* item) { items_.push_back(item); }
-  void Remove(T* item) {
-    auto it = std::find(items_.begin(), items_.end(), item);
-    if (it == items_.end()) return;
-    *it = nullptr;
+  uint64_t Add(T* item) {
+    items_.push_back(item);
+    tickets_.push_back(nextTicket_);
+    return nextTicket_++;
+  }
+  void Remove(T* item, uint64_t ticket) {
+    auto it = std::lower_bound(tickets_.begin(), tickets_.end(), ticket);
+    if (it == tickets_.end() || *it != ticket) return;
+    T*& slot = items_[static_cast<size_t>(it - tickets_.begin())];
+    if (slot != item) return;
+    slot = nullptr;
     gaps_ = true;
   }
   // Every registered component, oldest first (some may be dead until the frame ends).
   const std::vector<T*>& items() {
-    if (gaps_) std::erase(items_, static_cast<T*>(nullptr));
+    if (gaps_) {
+      size_t kept = 0;
+      for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i]) {
+          items_[kept] = items_[i];
+          tickets_[kept] = tickets_[i];
+          ++kept;
+        }
+      items_.resize(kept);
+      tickets_.resize(kept);
+    }
     gaps_ = false;
     return items_;
   }
 
  private:
   std::vector<T*> items_;
+  std::vector<uint64_t> tickets_;  // of items_, one each, rising
+  uint64_t nextTicket_ = 0;
   bool gaps_ = false;
 };
 
@@ -66,11 +85,12 @@ class Registration {
  public:
   Registration(T* item, ComponentList<T> RenderRegistry::*list)
       : registry_(RenderRegistry::Current()), list_(list), item_(item) {
-    if (registry_) (registry_->*list_).Add(item_);
+    if (registry_) ticket_ = (registry_->*list_).Add(item_);
   }
   ~Registration() {
     // Never touches the registry of an engine that is already gone.
-    if (registry_ && registry_ == RenderRegistry::Current()) (registry_->*list_).Remove(item_);
+    if (registry_ && registry_ == RenderRegistry::Current())
+      (registry_->*list_).Remove(item_, ticket_);
   }
   Registration(const Registration&) = delete;
   Registration& operator=(const Registration&) = delete;
@@ -79,4 +99,5 @@ class Registration {
   RenderRegistry* registry_;
   ComponentList<T> RenderRegistry::*list_;
   T* item_;
+  uint64_t ticket_ = 0;
 };

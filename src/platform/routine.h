@@ -162,4 +162,5 @@ struct RoutineTask {
   bool running = false;        // inside resume right now
   bool finished = false;       // ended or stopped
   bool stopRequested = false;  // stopped while running: freed once it suspends
+  uint64_t startRank = 0;      // rises with each start, so stops keep the start order
 };

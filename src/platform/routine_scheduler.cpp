@@ -12,7 +12,15 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   task->root = std::move(routine);
   task->leaf = task->root.handle();
   task->root.handle().promise().task = task.get();
+  task->startRank = started_++;
   tasks_.push_back(task);
+  if (owner) {
+    // Ended routines leave the owner's list now and then, so it stays as long as what runs.
+    auto& own = owner->routines_;
+    if (own.size() >= 8 && (own.size() & (own.size() - 1)) == 0)
+      std::erase_if(own, [](const auto& t) { return t->finished; });
+    own.push_back(task);
+  }
   RoutineHandle handle(task);
   Resume(*task);
   return handle;
@@ -52,15 +60,24 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
   if (auto task = handle.task().lock()) StopTask(*task);
 }
 
+void RoutineScheduler::StopInStartOrder(std::vector<std::shared_ptr<RoutineTask>> tasks) {
+  std::sort(tasks.begin(), tasks.end(),
+            [](const auto& a, const auto& b) { return a->startRank < b->startRank; });
+  for (auto& task : tasks) StopTask(*task);
+}
+
 void RoutineScheduler::StopAllOf(const Component* owner) {
-  for (auto& task : tasks_)
-    if (task->owner == owner) StopTask(*task);
+  if (!owner) return;
+  // A copy: stopping frees coroutine frames, whose clean-up may start routines.
+  StopInStartOrder(owner->routines_);
 }
 
 void RoutineScheduler::StopAllOn(const GameObject* object) {
-  for (auto& task : tasks_)
-    if (task->ownerAlive && *task->ownerAlive && task->owner->gameObject() == object)
-      StopTask(*task);
+  std::vector<std::shared_ptr<RoutineTask>> tasks;
+  for (const auto& component : object->components())
+    if (component->IsAlive())
+      tasks.insert(tasks.end(), component->routines_.begin(), component->routines_.end());
+  StopInStartOrder(std::move(tasks));
 }
 
 bool RoutineScheduler::IsReady(RoutineTask& task) const {

@@ -29,5 +29,9 @@ class RoutineScheduler {
   void StopTask(RoutineTask& task);
   void Compact();
 
+  // Stops `tasks` in the order they were started.
+  void StopInStartOrder(std::vector<std::shared_ptr<RoutineTask>> tasks);
+
   std::vector<std::shared_ptr<RoutineTask>> tasks_;
+  uint64_t started_ = 0;
 };

@@ -35,9 +35,25 @@ GameObject* Scene::CreateGameObject(std::string name, GameObject* parent, bool a
   return raw;
 }
 
+bool Scene::KindIndex::Has(Component* c) {
+  auto [it, added] = byClass.try_emplace(typeid(*c), false);
+  if (added) it->second = isOfKind(c);
+  return it->second;
+}
+
+std::unordered_map<std::type_index, Scene::KindIndex>::iterator Scene::AddKind(
+    std::type_index kind, bool (*isOfKind)(Component*)) const {
+  KindIndex index{isOfKind, {}, {}};
+  for (Component* c : components_)
+    if (c && index.Has(c)) index.items.push_back(c);
+  return kinds_.emplace(kind, std::move(index)).first;
+}
+
 void Scene::Register(Component* component) {
   component->sceneSlot_ = components_.size();
   components_.push_back(component);
+  for (auto& [kind, index] : kinds_)
+    if (index.Has(component)) index.items.push_back(component);
   if (component->wantsUpdate_) {
     component->updateSlot_ = updaters_.size();
     updaters_.push_back(component);
@@ -51,6 +67,7 @@ void Scene::Register(Component* component) {
 
 void Scene::ApplyActivation(const std::vector<GameObject*>& enabled,
                             const std::vector<GameObject*>& disabled) {
+  if (!enabled.empty()) activated_ = true;
   for (GameObject* o : disabled) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
@@ -104,8 +121,16 @@ std::vector<GameObject*> Scene::Objects() const {
 
 void Scene::RunStarts() {
   // Start may create components; they wait for the next frame's phase.
+  // The dormant come first, as they were added first.
   std::vector<Ref<Component>> pending;
-  pending.swap(pendingStart_);
+  if (activated_) {
+    activated_ = false;
+    pending.swap(dormant_);
+    pending.insert(pending.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.clear();
+  } else {
+    pending.swap(pendingStart_);
+  }
   std::vector<Component*> later;
   for (const Ref<Component>& ref : pending) {
     Component* c = ref.get();
@@ -118,7 +143,7 @@ void Scene::RunStarts() {
     }
   }
   for (Component* c : later)
-    if (c->IsAlive()) pendingStart_.emplace_back(c);
+    if (c->IsAlive()) dormant_.emplace_back(c);
 }
 
 void Scene::RunUpdates() {
@@ -172,7 +197,7 @@ void Scene::Tear(GameObject* object) {
     o->MarkDead();
     graveyard_.push_back(std::move(objects_[o->sceneSlot_]));
     --liveObjects_;
-    holes_ = true;
+    ++holes_;
   }
 }
 
@@ -206,16 +231,25 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Unregister(Component* component) {
+  // Kind lists are in creation order, as scene slots are.
+  for (auto& [kind, index] : kinds_) {
+    if (!index.Has(component)) continue;
+    auto it =
+        std::lower_bound(index.items.begin(), index.items.end(), component->sceneSlot_,
+                         [](const Component* c, size_t slot) { return c->sceneSlot_ < slot; });
+    if (it != index.items.end() && *it == component) index.items.erase(it);
+  }
   components_[component->sceneSlot_] = nullptr;
   if (component->wantsUpdate_) updaters_[component->updateSlot_] = nullptr;
   if (component->wantsLateUpdate_) lateUpdaters_[component->lateUpdateSlot_] = nullptr;
   component->MarkDead();
-  holes_ = true;
+  ++holes_;
 }
 
 void Scene::Compact() {
-  if (!holes_) return;
-  holes_ = false;
+  constexpr size_t kFewHoles = 256;
+  if (holes_ < kFewHoles || holes_ * 4 < components_.size() + objects_.size()) return;
+  holes_ = 0;
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;
   std::erase(updaters_, nullptr);

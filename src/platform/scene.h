@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/component.h"
@@ -42,18 +44,19 @@ class Scene {
   // The first active object with this name, in creation order (still found
   // after a Destroy until the frame ends).
   GameObject* Find(std::string_view name) const;
-  // Components of kind T on all objects, in creation order.
+  // Components of kind T on all objects, in creation order. The scene keeps a
+  // list of each kind asked for, so a lookup reads only components of that kind.
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
-    for (Component* c : components_)
-      if (T* t = Found<T>(c, includeInactive)) found.push_back(t);
+    for (Component* c : KindList<T>())
+      if (Shown(c, includeInactive)) found.push_back(static_cast<T*>(c));
     return found;
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components_)
-      if (T* t = Found<T>(c, includeInactive)) return t;
+    for (Component* c : KindList<T>())
+      if (Shown(c, includeInactive)) return static_cast<T*>(c);
     return nullptr;
   }
   size_t objectCount() const { return liveObjects_; }
@@ -81,12 +84,27 @@ class Scene {
   // does nothing the second time.
   void TearDown();
 
-  // `c` as a T, when it is one and a lookup may return it.
-  template <class T>
-  static T* Found(Component* c, bool includeInactive) {
-    if (!c || !(includeInactive || c->gameObject()->activeInHierarchy())) return nullptr;
-    return dynamic_cast<T*>(c);
+  // True when a lookup may return `c`.
+  static bool Shown(const Component* c, bool includeInactive) {
+    return includeInactive || c->gameObject()->activeInHierarchy();
   }
+  // The live components of one kind, in creation order, kept up to date from
+  // the first lookup of the kind on.
+  struct KindIndex {
+    bool (*isOfKind)(Component*);
+    std::vector<Component*> items;
+    std::unordered_map<std::type_index, bool> byClass;  // answers of isOfKind by concrete class
+    bool Has(Component* c);
+  };
+  template <class T>
+  const std::vector<Component*>& KindList() const {
+    auto it = kinds_.find(typeid(T));
+    if (it == kinds_.end())
+      it = AddKind(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
+    return it->second.items;
+  }
+  std::unordered_map<std::type_index, KindIndex>::iterator AddKind(
+      std::type_index kind, bool (*isOfKind)(Component*)) const;
   void Register(Component* component);
   // Runs Awake/OnEnable on objects that became active and OnDisable on those
   // that went inactive (ending their routines).
@@ -97,7 +115,8 @@ class Scene {
   void Tear(GameObject* object);
   void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
   void ReleaseGraveyard();
-  // Closes the gaps left by destroyed objects and components, renumbering slots.
+  // Closes the gaps left by destroyed objects and components, renumbering
+  // slots, once there are enough of them.
   void Compact();
   void Unregister(Component* component);
   template <class F>
@@ -110,11 +129,19 @@ class Scene {
   Engine* engine_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
-  std::vector<Component*> updaters_;      // components with their own Update
-  std::vector<Component*> lateUpdaters_;  // components with their own LateUpdate
-  std::vector<Ref<Component>> pendingStart_;
+  mutable std::unordered_map<std::type_index, KindIndex> kinds_;
+  std::vector<Component*> updaters_;          // components with their own Update
+  std::vector<Component*> lateUpdaters_;      // components with their own LateUpdate
+  std::vector<Ref<Component>> pendingStart_;  // added since the last RunStarts
+  // Not started because inactive or disabled, oldest first. They are looked at
+  // again only after something was activated or enabled: until then none can start.
+  std::vector<Ref<Component>> dormant_;
+  bool activated_ = false;
   size_t liveObjects_ = 0;
-  bool holes_ = false;  // objects_ or components_ hold nullptr gaps until the frame ends
+  // Gaps (nullptr) left in objects_ and components_ by destruction. They are
+  // closed once they make up a good part of the lists, not every frame, so a
+  // frame that destroys a few chips does not renumber the whole game.
+  size_t holes_ = 0;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;

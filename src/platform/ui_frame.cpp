@@ -34,7 +34,8 @@ Rect UIFrame::ScreenBounds() const {
 }
 
 UIFrame UIFrame::Of(const GameObject& object) {
-  if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->isRootCanvas())
+  if (const auto* canvas = static_cast<const Canvas*>(object.FirstOfUIKind(kUICanvas));
+      canvas && canvas->isRootCanvas())
     return canvas->RootFrame();
   UIFrame parent;
   if (object.parent())
@@ -45,7 +46,8 @@ UIFrame UIFrame::Of(const GameObject& object) {
 }
 
 UIFrame UIFrame::Place(const GameObject& object, const UIFrame& parent) {
-  if (const RectTransform* rect = object.GetComponent<RectTransform>()) return rect->Place(parent);
+  if (const auto* rect = static_cast<const RectTransform*>(object.FirstOfUIKind(kUIRect)))
+    return rect->Place(parent);
   const Transform& t = object.transform();
   return {parent.toScreen * Affine2::TRS(t.localPosition.xy(), t.localRotation, t.localScale.xy()),
           parent.rect};

@@ -21,19 +21,21 @@ void UILayout::Build(RenderRegistry& registry) {
 }
 
 void UILayout::Walk(GameObject& object, const UIFrame& frame, int sortOrder) {
-  if (object.GetComponent<RectTransform>() || object.GetComponent<Canvas>()) {
+  if (object.HasUIKind(kUIRect | kUICanvas)) {
     for (const auto& component : object.components()) {
       Component* c = component.get();
       if (!c->enabled()) continue;
-      if (auto* graphic = dynamic_cast<UIGraphic*>(c))
+      if (c->uiKind() & kUIGraphic) {
+        auto* graphic = static_cast<UIGraphic*>(c);
         nodes_.push_back({&object, graphic, frame, sortOrder, graphic->raycastTarget});
-      else if (dynamic_cast<UISelectable*>(c))
+      } else if (c->uiKind() & kUISelectable) {
         nodes_.push_back({&object, nullptr, frame, sortOrder, true});
+      }
     }
   }
   // A canvas inside this one draws as a canvas of its own.
   for (GameObject* child : object.children()) {
-    if (!child->activeSelf() || child->GetComponent<Canvas>()) continue;
+    if (!child->activeSelf() || child->HasUIKind(kUICanvas)) continue;
     Walk(*child, UIFrame::Place(*child, frame), sortOrder);
   }
 }

@@ -1,5 +1,7 @@
 #include "sound/procedural_music.h"
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "sound/synth.h"
@@ -26,54 +28,60 @@ struct Song {
   std::uint32_t seed;
 };
 
-SoundWave Render(const Song& song) {
+// Every note of the song in the order the synthesizer plays them.
+std::vector<TrackSynthesis::Sound> Score(const Song& song) {
   const float beat = 60.f / song.bpm;
   const float bar = beat * 4;
   const int bars = static_cast<int>(song.chords.size());
-  Synth s(bar * bars, true, song.seed);
+  std::vector<TrackSynthesis::Sound> s;
   for (int b = 0; b < bars; ++b) {
     const std::vector<float>& chord = song.chords[b];
     float t0 = b * bar;
     // Pad: the chord swells in and rings into the next bar.
     for (size_t i = 1; i < chord.size(); ++i)
-      s.Play(Tone(t0, bar + 0.6f, Synth::Midi(chord[i]), 0, 0.05f)
-                 .Env(0.3f, bar - 0.4f, 0.3f)
-                 .As(Wave::Triangle)
-                 .Vibrato(4.5f, 0.04f));
+      s.push_back(Tone(t0, bar + 0.6f, Synth::Midi(chord[i]), 0, 0.05f)
+                      .Env(0.3f, bar - 0.4f, 0.3f)
+                      .As(Wave::Triangle)
+                      .Vibrato(4.5f, 0.04f));
     // Bass: the root on beats 1 and 3 (map), or root and fifth on every beat (level).
     float root = chord[0];
     int hits = song.bouncy ? 4 : 2;
     for (int h = 0; h < hits; ++h) {
       float m = song.bouncy && h % 2 == 1 ? root + 7 : root;
-      s.Play(Tone(t0 + h * bar / hits, bar / hits, Synth::Midi(m), 0, 0.2f)
-                 .Env(0.01f, 0, song.bouncy ? 0.18f : 0.45f)
-                 .As(Wave::Triangle));
+      s.push_back(Tone(t0 + h * bar / hits, bar / hits, Synth::Midi(m), 0, 0.2f)
+                      .Env(0.01f, 0, song.bouncy ? 0.18f : 0.45f)
+                      .As(Wave::Triangle));
     }
     // A music-box arpeggio on eighths over the chord, two octaves up.
     const int arp[8] = {0, 1, 2, 1, 0, 1, 2, 1};
     for (int e = 0; e < 8; ++e)
-      s.Play(Tone(t0 + e * beat / 2, 0.5f, Synth::Midi(chord[1 + arp[e]] + 24), 0, 0.03f)
-                 .Env(0.003f, 0, 0.12f)
-                 .Fm(3.f, 0.8f));
+      s.push_back(Tone(t0 + e * beat / 2, 0.5f, Synth::Midi(chord[1 + arp[e]] + 24), 0, 0.03f)
+                      .Env(0.003f, 0, 0.12f)
+                      .Fm(3.f, 0.8f));
     // Soft drums: a round kick, a breathy snare (level only), a light shaker.
     for (int k = 0; k < 4; k += 2)
-      s.Play(Tone(t0 + k * beat, 0.25f, 110, 48, 0.3f).Env(0.003f, 0, 0.07f));
+      s.push_back(Tone(t0 + k * beat, 0.25f, 110, 48, 0.3f).Env(0.003f, 0, 0.07f));
     if (song.bouncy)
       for (int k = 1; k < 4; k += 2)
-        s.Play(Hiss(t0 + k * beat, 0.18f, 0.12f).Env(0.002f, 0.05f).Lowpass(5000).Highpass(900));
+        s.push_back(
+            Hiss(t0 + k * beat, 0.18f, 0.12f).Env(0.002f, 0.05f).Lowpass(5000).Highpass(900));
     for (int e = 0; e < 8; ++e)
-      s.Play(
+      s.push_back(
           Hiss(t0 + e * beat / 2 + beat / 4 * (song.bouncy ? 0 : 1), 0.06f, e % 2 ? 0.05f : 0.03f)
               .Env(0.003f, 0.018f)
               .Lowpass(12000)
               .Highpass(6000));
   }
   for (const Step& st : song.melody)
-    s.Play(Tone(st.beat * beat, st.beats * beat + 0.15f, Synth::Midi(st.midi), 0, 0.13f)
-               .Env(0.015f, st.beats * beat * 0.5f, st.beats * beat * 0.45f)
-               .As(song.lead)
-               .Vibrato(5.f, 0.08f));
-  return s.Finish(0.5f);
+    s.push_back(Tone(st.beat * beat, st.beats * beat + 0.15f, Synth::Midi(st.midi), 0, 0.13f)
+                    .Env(0.015f, st.beats * beat * 0.5f, st.beats * beat * 0.45f)
+                    .As(song.lead)
+                    .Vibrato(5.f, 0.08f));
+  return s;
+}
+
+float Length(const Song& song) {
+  return 60.f / song.bpm * 4 * static_cast<float>(song.chords.size());
 }
 
 Song MapSong() {
@@ -131,9 +139,46 @@ std::vector<std::string> AllTrackNames() {
 }
 
 SoundWave MakeTrack(std::string_view name) {
-  if (name == kMapTheme) return Render(MapSong());
-  if (name == kLevelTheme) return Render(LevelSong());
-  return {};
+  TrackSynthesis track(name);
+  while (!track.Advance(1L << 30)) {
+  }
+  return track.Finish();
+}
+
+namespace {
+std::optional<Song> SongNamed(std::string_view name) {
+  if (name == kMapTheme) return MapSong();
+  if (name == kLevelTheme) return LevelSong();
+  return std::nullopt;
+}
+}  // namespace
+
+TrackSynthesis::TrackSynthesis(std::string_view name) {
+  if (std::optional<Song> song = SongNamed(name)) {
+    synth_.emplace(Length(*song), true, song->seed);
+    score_ = Score(*song);
+  }
+}
+
+bool TrackSynthesis::Advance(long samples) {
+  long spent = 0;
+  while (next_ < score_.size() && spent < samples) {
+    std::visit(
+        [&](const auto& sound) {
+          synth_->Play(sound);
+          spent += std::lround(sound.length * Synth::kSampleRate) + 1;
+        },
+        score_[next_]);
+    ++next_;
+  }
+  return done();
+}
+
+SoundWave TrackSynthesis::Finish() {
+  if (!synth_) return {};
+  SoundWave wave = synth_->Finish(0.5f);
+  synth_.reset();
+  return wave;
 }
 
 }  // namespace ProceduralMusic

@@ -107,15 +107,21 @@ struct Spread {
   int lit = 0, left = 0, upper = 0;
 };
 
+// Interface text of `fontSize` pixels in the rectangle of `size` centred at `position`.
+DrawItem TextItem(const char* words, float fontSize, Vector2 position, Vector2 size) {
+  DrawItem text;
+  text.kind = DrawItem::Kind::UIText;
+  text.text = words;
+  text.fontSize = fontSize;
+  text.position = position;
+  text.size = size;
+  return text;
+}
+
 class SdlTextTest : public SdlRendererTest {
  protected:
   Spread Text(TextAnchor anchor) {
-    DrawItem text;
-    text.kind = DrawItem::Kind::UIText;
-    text.text = "Ab";
-    text.fontSize = 20;
-    text.position = {50, 50};
-    text.size = {90, 90};
+    DrawItem text = TextItem("Ab", 20, {50, 50}, {90, 90});
     text.anchor = anchor;
     canvas.Draw({text});
     Spread s;
@@ -139,6 +145,78 @@ TEST_F(SdlTextTest, SitsWhereItsAnchorSaysInsideItsRectangle) {
   EXPECT_EQ(lowerRight.left, 0);
   EXPECT_EQ(lowerRight.upper, 0);
   EXPECT_NEAR(upperLeft.lit, lowerRight.lit, upperLeft.lit / 10) << "the same text, moved";
+}
+
+// A small board: a background, pictures (one turned), a line and a text.
+std::vector<DrawItem> Board() {
+  DrawItem clear;
+  clear.kind = DrawItem::Kind::Clear;
+  clear.color = {0.1f, 0.1f, 0.2f, 1};
+  std::vector<DrawItem> items{clear};
+  for (int i = 0; i < 6; ++i)
+    items.push_back(SpriteItem(i % 2 ? "red" : "halves", {30.f + 28 * i, 40}, {24, 24}));
+  DrawItem turned = SpriteItem("halves", {100, 120}, {50, 20});
+  turned.rotation = 30;
+  items.push_back(turned);
+  DrawItem line;
+  line.kind = DrawItem::Kind::Line;
+  line.points = {{20, 170}, {90, 150}, {160, 175}};
+  line.width = line.endWidth = 6;
+  line.color = line.endColor = {0, 1, 0, 1};
+  items.push_back(line);
+  items.push_back(TextItem("Moves 20", 18, {100, 90}, {120, 24}));
+  return items;
+}
+
+struct ChangeCase {
+  const char* what;
+  void (*change)(std::vector<DrawItem>&);
+};
+
+// Repainting only what changed over the last picture gives the very picture a
+// whole redraw gives.
+TEST(SdlRendererChanges, RepaintingTheChangesGivesTheWholePicture) {
+  const ChangeCase cases[] = {
+      {"nothing", [](std::vector<DrawItem>&) {}},
+      {"a picture moves",
+       [](std::vector<DrawItem>& b) {
+         b[2].position = b[2].position + Vector2{5, 9};
+       }},
+      {"a picture flashes",
+       [](std::vector<DrawItem>& b) {
+         b[3].color = {1, 1, 1, 0.4f};
+       }},
+      {"a turned picture turns on", [](std::vector<DrawItem>& b) { b[7].rotation = 75; }},
+      {"a picture goes", [](std::vector<DrawItem>& b) { b.erase(b.begin() + 4); }},
+      {"a picture comes",
+       [](std::vector<DrawItem>& b) {
+         b.insert(b.begin() + 5, SpriteItem("red", {60, 60}, {30, 30}));
+       }},
+      {"the text changes", [](std::vector<DrawItem>& b) { b[9].text = "Moves 19 left"; }},
+      {"the line bends",
+       [](std::vector<DrawItem>& b) {
+         b[8].points[1] = {90, 120};
+       }},
+      {"the background changes",
+       [](std::vector<DrawItem>& b) {
+         b[0].color = {0.3f, 0, 0, 1};
+       }},
+      {"most of the screen changes",
+       [](std::vector<DrawItem>& b) {
+         b.push_back(SpriteItem("white", {100, 100}, {190, 190}));
+       }},
+  };
+  for (const ChangeCase& c : cases) {
+    const std::vector<DrawItem> before = Board();
+    std::vector<DrawItem> after = before;
+    c.change(after);
+    SoftwareCanvas changed{200, 200};
+    changed.Draw(before);
+    changed.DrawChanges(before, after);
+    SoftwareCanvas whole{200, 200};
+    whole.Draw(after);
+    EXPECT_TRUE(changed.pixels() == whole.pixels()) << c.what;
+  }
 }
 
 }  // namespace

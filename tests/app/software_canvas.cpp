@@ -40,6 +40,16 @@ SoftwareCanvas::~SoftwareCanvas() {
 
 void SoftwareCanvas::Draw(const std::vector<DrawItem>& items) {
   renderer_->Draw(items);
+  ReadPixels();
+}
+
+void SoftwareCanvas::DrawChanges(const std::vector<DrawItem>& shown,
+                                 const std::vector<DrawItem>& items) {
+  renderer_->DrawChanges(shown, items);
+  ReadPixels();
+}
+
+void SoftwareCanvas::ReadPixels() {
   pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
   SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(), width_ * 4);
 }

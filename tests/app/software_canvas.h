@@ -17,6 +17,10 @@ class SoftwareCanvas {
   ~SoftwareCanvas();
 
   void Draw(const std::vector<DrawItem>& items);
+  // Draws `items` over the canvas that shows `shown`, repainting only what changed.
+  void DrawChanges(const std::vector<DrawItem>& shown, const std::vector<DrawItem>& items);
+  // Every pixel, RGBA, rows from the top.
+  const std::vector<Uint8>& pixels() const { return pixels_; }
   // The colour at (x, y) in the engine's pixels, y up: r, g, b in 0..255.
   SDL_Color At(int x, int y) const;
   int width() const { return width_; }
@@ -28,6 +32,8 @@ class SoftwareCanvas {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
+  void ReadPixels();
+
   std::vector<Uint8> pixels_;
 };
 

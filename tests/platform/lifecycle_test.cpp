@@ -164,6 +164,74 @@ TEST_F(Lifecycle, LookupsFindComponentsAndObjects) {
   EXPECT_EQ(b->transform().GetSiblingIndex(), 0);
 }
 
+// A kind with a sub-kind, for lookups that must follow the scene as it changes.
+class LoudCounter : public HitCounter {};
+
+TEST_F(Lifecycle, KindLookupsFollowCreationAndDestructionAfterTheFirstLookup) {
+  auto names = [&] {
+    std::vector<std::string> found;
+    for (HitCounter* c : scene().FindObjectsOfType<HitCounter>())
+      found.push_back(c->gameObject()->name);
+    return found;
+  };
+  GameObject* a = Make("A");
+  a->AddComponent<HitCounter>();
+  Make("Quiet")->AddComponent<Deaf>();
+  EXPECT_EQ(names(), (std::vector<std::string>{"A"}));
+  // Made after the first lookup: a sub-kind counts, creation order holds.
+  GameObject* b = Make("B");
+  b->AddComponent<LoudCounter>();
+  GameObject* c = Make("C");
+  c->AddComponent<HitCounter>();
+  EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(scene().FindObjectsOfType<LoudCounter>().size(), 1u);
+  // A destroyed object is found until the frame ends; an immediate one goes at once.
+  scene().Destroy(a);
+  scene().DestroyImmediate(c);
+  EXPECT_EQ(names(), (std::vector<std::string>{"A", "B"}));
+  Step();
+  EXPECT_EQ(names(), (std::vector<std::string>{"B"}));
+  // A removed component goes, the object stays; an inactive one is found only when asked.
+  b->SetActive(false);
+  EXPECT_TRUE(names().empty());
+  EXPECT_EQ(scene().FindObjectsOfType<HitCounter>(true).size(), 1u);
+  b->SetActive(true);
+  scene().Destroy(b->GetComponent<LoudCounter>());
+  Step();
+  EXPECT_TRUE(names().empty());
+  EXPECT_EQ(scene().FindObjectOfType<HitCounter>(), nullptr);
+  GameObject* d = Make("D");
+  d->AddComponent<HitCounter>();
+  EXPECT_EQ(scene().FindObjectOfType<HitCounter>()->gameObject(), d);
+}
+
+// Components waiting for their object or themselves to be switched on start
+// once they are, in the order they were added, whatever order they were switched on in.
+TEST_F(Lifecycle, WaitingComponentsStartInCreationOrderOnceSwitchedOn) {
+  Journal& j = journal;
+  GameObject* a = Make("A", nullptr, false);
+  a->AddComponent<JournalComponent>(&j, "A");
+  auto* b = Make("B")->AddComponent<JournalComponent>(&j, "B");
+  b->SetEnabled(false);
+  GameObject* c = Make("C", nullptr, false);
+  c->AddComponent<JournalComponent>(&j, "C");
+  Step(3);
+  EXPECT_FALSE(j.Has("A.Start") || j.Has("B.Start") || j.Has("C.Start"));
+  c->SetActive(true);
+  b->SetEnabled(true);
+  Make("D")->AddComponent<JournalComponent>(&j, "D");
+  j.entries.clear();
+  Step();
+  std::vector<std::string> starts;
+  for (const std::string& e : j.entries)
+    if (e.ends_with(".Start")) starts.push_back(e);
+  EXPECT_EQ(starts, (std::vector<std::string>{"B.Start", "C.Start", "D.Start"}));
+  a->SetActive(true);
+  Step();
+  EXPECT_EQ(j.Count("A.Start"), 1);
+  EXPECT_EQ(j.Count("B.Start"), 1);
+}
+
 TEST_F(Lifecycle, WorldPositionStaysWhenReparented) {
   GameObject* parent = Make("P");
   parent->transform().localPosition = {2, 3, 0};

@@ -144,6 +144,21 @@ TEST(ProceduralMusicTest, TracksAreGentleSeamlessLoops) {
   EXPECT_TRUE(ProceduralMusic::MakeTrack("Theme").samples.empty());
 }
 
+// Made a small piece at a time, as the game makes it between frames, a loop is
+// sample for sample the one made whole.
+TEST(ProceduralMusicTest, TracksMadeInPiecesAreTheWholeTrack) {
+  for (const std::string& name : ProceduralMusic::AllTrackNames()) {
+    ProceduralMusic::TrackSynthesis track(name);
+    int pieces = 1;
+    while (!track.Advance(20'000)) ++pieces;
+    EXPECT_GT(pieces, 10) << name;
+    EXPECT_EQ(track.Finish(), ProceduralMusic::MakeTrack(name)) << name;
+  }
+  ProceduralMusic::TrackSynthesis unknown("Theme");
+  EXPECT_TRUE(unknown.done());
+  EXPECT_TRUE(unknown.Finish().samples.empty());
+}
+
 TEST(ProceduralSoundTest, WritesWavFilesWhenAsked) {
   const char* dir = std::getenv("SUGAR_SOUND_DIR");
   if (!dir) GTEST_SKIP() << "set SUGAR_SOUND_DIR to write every sound as a WAV file";

@@ -14,6 +14,10 @@ class HeadlessBackend : public Backend {
  public:
   InputSnapshot PollInput() override;
   void Present(const FrameOutput& frame) override;
+  bool drawsFrames() const override { return drawing_; }
+  // Off, frames are presented without their draw list (lastFrame() has none):
+  // the simulator and tests of the rules run faster and play the same game.
+  void SetDrawing(bool drawing) { drawing_ = drawing; }
 
   // Input for the next frame. Positions are pixels with y up.
   void MoveMouse(Vector2 position);
@@ -37,6 +41,7 @@ class HeadlessBackend : public Backend {
 
  private:
   InputCollector input_;
+  bool drawing_ = true;
   FrameOutput lastFrame_;
   int framesPresented_ = 0;
   AudioRecord audio_;

@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/frame_output.h"
 #include "platform/log.h"
@@ -61,8 +62,13 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings, SpritePainter painter)
     throw SdlFailure("cannot draw in the window");
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0)
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The software renderer draws into the window's own surface, which keeps
+    // its pixels; a graphics card's back buffer does not, and redraws whole.
+    keepsPixels_ = info.name && std::string_view(info.name) == "software";
+    Log::Info(std::string("drawing with the ") + (info.name ? info.name : "unknown") + " renderer");
+  }
   SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_BLEND);
   try {
     const std::string font = FontLocator::Find(settings.fontFamily);
@@ -179,7 +185,11 @@ void SdlBackend::Present(const FrameOutput& frame) {
   // again in software would only burn the processor.
   if (redraw_ || frame.drawList != shown_) {
     const double before = ThreadSeconds();
-    renderer_->Draw(frame.drawList);
+    // A picture that keeps its pixels is repainted only where it changed.
+    if (redraw_ || !keepsPixels_)
+      renderer_->Draw(frame.drawList);
+    else
+      renderer_->DrawChanges(shown_, frame.drawList);
     SDL_RenderPresent(sdlRenderer_);
     drawingSeconds_ += ThreadSeconds() - before;
     shown_ = frame.drawList;

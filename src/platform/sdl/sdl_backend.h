@@ -70,6 +70,7 @@ class SdlBackend : public Backend {
   PosixLinkOpener links_;
   int pixelWidth_ = 0, pixelHeight_ = 0;
   bool vsync_ = false;
+  bool keepsPixels_ = false;  // the target still shows the last frame when the next is drawn
   bool closeRequested_ = false;
   bool minimized_ = false;
   bool keptAwake_ = false;

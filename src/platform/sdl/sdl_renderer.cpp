@@ -119,6 +119,41 @@ void SdlRenderer::Text(const DrawItem& item) {
   Copy(block.texture, item.position, corner, block_size, item.rotation, item.color, false, false);
 }
 
+void SdlRenderer::DrawOne(const DrawItem& item, const SDL_Rect* clip) {
+  switch (item.kind) {
+    case DrawItem::Kind::Clear:
+      Flush();
+      SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g),
+                             Channel(item.color.b), 255);
+      // A clear ignores the clip rectangle; a filled rectangle keeps to it.
+      if (clip)
+        SDL_RenderFillRect(renderer_, clip);
+      else
+        SDL_RenderClear(renderer_);
+      break;
+    case DrawItem::Kind::Sprite:
+    case DrawItem::Kind::Particle:
+    case DrawItem::Kind::UIImage: {
+      if (item.sprite.empty()) {
+        Fill(item.Corners(), item.color);
+      } else if (const auto picture = sprites_.Get(item.sprite, item.size.x, item.size.y);
+                 picture.texture) {
+        const Vector2 corner{-item.pivot.x * item.size.x, -item.pivot.y * item.size.y};
+        Copy(picture.texture, item.position, corner, item.size, item.rotation, item.color,
+             item.flipX, item.flipY, picture.exact);
+      }
+      break;
+    }
+    case DrawItem::Kind::Line:
+      Line(item);
+      break;
+    case DrawItem::Kind::Text:
+    case DrawItem::Kind::UIText:
+      Text(item);
+      break;
+  }
+}
+
 void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
@@ -127,37 +162,164 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
-  for (const DrawItem& item : items) {
-    switch (item.kind) {
-      case DrawItem::Kind::Clear:
-        Flush();
-        SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g),
-                               Channel(item.color.b), 255);
-        SDL_RenderClear(renderer_);
-        break;
-      case DrawItem::Kind::Sprite:
-      case DrawItem::Kind::Particle:
-      case DrawItem::Kind::UIImage: {
-        if (item.sprite.empty()) {
-          Fill(item.Corners(), item.color);
-        } else if (const auto picture = sprites_.Get(item.sprite, item.size.x, item.size.y);
-                   picture.texture) {
-          const Vector2 corner{-item.pivot.x * item.size.x, -item.pivot.y * item.size.y};
-          Copy(picture.texture, item.position, corner, item.size, item.rotation, item.color,
-               item.flipX, item.flipY, picture.exact);
-        }
+  for (const DrawItem& item : items) DrawOne(item, nullptr);
+  Flush();
+  sprites_.EndFrame();
+  if (text_) text_->EndFrame();
+}
+
+namespace {
+
+// Antialiased edges and rounding reach a pixel or two past a rectangle.
+constexpr int kMargin = 3;
+
+SDL_Rect Around(float left, float top, float right, float bottom) {
+  const int x0 = static_cast<int>(std::floor(left)) - kMargin;
+  const int y0 = static_cast<int>(std::floor(top)) - kMargin;
+  const int x1 = static_cast<int>(std::ceil(right)) + kMargin;
+  const int y1 = static_cast<int>(std::ceil(bottom)) + kMargin;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Touch(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+
+long long Area(const SDL_Rect& r) {
+  return static_cast<long long>(r.w) * r.h;
+}
+
+// Adds `r` to `rects`, merging it with any it touches, so the rectangles
+// never overlap and each pixel is painted once.
+void AddMerged(std::vector<SDL_Rect>& rects, SDL_Rect r) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < rects.size(); ++i)
+      if (Touch(rects[i], r)) {
+        r = Union(rects[i], r);
+        rects.erase(rects.begin() + static_cast<long>(i));
+        merged = true;
         break;
       }
-      case DrawItem::Kind::Line:
-        Line(item);
-        break;
-      case DrawItem::Kind::Text:
-      case DrawItem::Kind::UIText:
-        Text(item);
-        break;
+  }
+  rects.push_back(r);
+}
+
+}  // namespace
+
+SDL_Rect SdlRenderer::Bounds(const DrawItem& item) {
+  const float h = static_cast<float>(height_);
+  auto ofCorners = [&](const std::array<Vector2, 4>& c, float grow) {
+    float left = c[0].x, right = c[0].x, low = c[0].y, high = c[0].y;
+    for (const Vector2& p : c) {
+      left = std::min(left, p.x), right = std::max(right, p.x);
+      low = std::min(low, p.y), high = std::max(high, p.y);
+    }
+    return Around(left - grow, h - high - grow, right + grow, h - low + grow);
+  };
+  switch (item.kind) {
+    case DrawItem::Kind::Clear:
+      return {0, 0, 1 << 20, 1 << 20};
+    case DrawItem::Kind::Sprite:
+    case DrawItem::Kind::Particle:
+    case DrawItem::Kind::UIImage: {
+      float grow = 0;
+      if (!item.sprite.empty()) {
+        // A picture painted at its own size is copied pixel for pixel.
+        const auto picture = sprites_.Get(item.sprite, item.size.x, item.size.y);
+        if (picture.exact)
+          grow = std::max(std::fabs(static_cast<float>(picture.width) - item.size.x),
+                          std::fabs(static_cast<float>(picture.height) - item.size.y));
+      }
+      return ofCorners(item.Corners(), grow);
+    }
+    case DrawItem::Kind::Line: {
+      if (item.points.empty()) return {0, 0, 0, 0};
+      float left = item.points[0].x, right = left, low = item.points[0].y, high = low;
+      for (const Vector2& p : item.points) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        low = std::min(low, p.y), high = std::max(high, p.y);
+      }
+      const float w = std::max(item.width, item.endWidth);
+      return Around(left - w, h - high - w, right + w, h - low + w);
+    }
+    case DrawItem::Kind::Text:
+    case DrawItem::Kind::UIText: {
+      if (!text_) return {0, 0, 0, 0};
+      const float wrapWidth = item.wrap ? item.size.x : 0.f;
+      const SdlText::Block block =
+          text_->Render(item.text, item.fontSize, wrapWidth, item.alignment);
+      if (!block.texture) return {0, 0, 0, 0};
+      // The block's own rectangle, placed as Text places it, turned as the item is.
+      DrawItem box = item;
+      const Vector2 size{static_cast<float>(block.width), static_cast<float>(block.height)};
+      const Vector2 corner{
+          -item.pivot.x * item.size.x + HorizontalPlace(item.anchor) * (item.size.x - size.x),
+          -item.pivot.y * item.size.y + VerticalPlace(item.anchor) * (item.size.y - size.y)};
+      box.size = size;
+      box.pivot = {size.x > 0 ? -corner.x / size.x : 0, size.y > 0 ? -corner.y / size.y : 0};
+      return ofCorners(box.Corners(), 0);
     }
   }
-  Flush();
+  return {0, 0, 1 << 20, 1 << 20};
+}
+
+void SdlRenderer::DrawChanges(const std::vector<DrawItem>& shown,
+                              const std::vector<DrawItem>& items) {
+  int width = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height_);
+  const SDL_Rect screen{0, 0, width, height_};
+  bounds_.clear();
+  for (const DrawItem& item : items) bounds_.push_back(Bounds(item));
+  // The lists agree at both ends; what lies between changed. Lists of one
+  // length are compared item by item, so one flashing chip is one rectangle.
+  size_t head = 0;
+  while (head < shown.size() && head < items.size() && shown[head] == items[head]) ++head;
+  size_t tail = 0;
+  while (tail < shown.size() - head && tail < items.size() - head &&
+         shown[shown.size() - 1 - tail] == items[items.size() - 1 - tail])
+    ++tail;
+  dirty_.clear();
+  bool whole = false;
+  auto mark = [&](const SDL_Rect& r) {
+    SDL_Rect on;
+    if (SDL_IntersectRect(&r, &screen, &on)) AddMerged(dirty_, on);
+  };
+  const bool sameLength = shown.size() == items.size();
+  for (size_t i = head; i < shown.size() - tail && !whole; ++i) {
+    if (sameLength && shown[i] == items[i]) continue;
+    whole = shown[i].kind == DrawItem::Kind::Clear;
+    mark(Bounds(shown[i]));
+  }
+  for (size_t i = head; i < items.size() - tail && !whole; ++i) {
+    if (sameLength && shown[i] == items[i]) continue;
+    whole = items[i].kind == DrawItem::Kind::Clear;
+    mark(bounds_[i]);
+  }
+  long long area = 0;
+  for (const SDL_Rect& r : dirty_) area += Area(r);
+  // Much of the screen changed: one whole picture is cheaper than many pieces.
+  if (whole || area * 2 > Area(screen)) {
+    Draw(items);
+    return;
+  }
+  for (const SDL_Rect& r : dirty_) {
+    SDL_RenderSetClipRect(renderer_, &r);
+    if (items.empty() || items.front().kind != DrawItem::Kind::Clear) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer_, &r);
+    }
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i].kind == DrawItem::Kind::Clear || Touch(bounds_[i], r)) DrawOne(items[i], &r);
+    Flush();
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_.EndFrame();
   if (text_) text_->EndFrame();
 }

@@ -21,6 +21,10 @@ class SdlRenderer {
 
   // Draws one frame's list onto the target (presenting is the caller's).
   void Draw(const std::vector<DrawItem>& items);
+  // Draws `items` over a target that still shows `shown`, repainting only the
+  // rectangles where the two lists differ (everything, when most of the screen
+  // changed). For a target that keeps its pixels between frames.
+  void DrawChanges(const std::vector<DrawItem>& shown, const std::vector<DrawItem>& items);
   SdlSpriteCache& sprites() { return sprites_; }
 
  private:
@@ -33,6 +37,11 @@ class SdlRenderer {
   void Line(const DrawItem& item);
   void Text(const DrawItem& item);
   void Vertex(Vector2 screen, Color color, float u, float v);
+  // Draws one item; a Clear fills `clip` (the whole target when nullptr).
+  void DrawOne(const DrawItem& item, const SDL_Rect* clip);
+  // The pixels (y down) an item may touch, a little generously; also keeps
+  // its picture or text in the caches as used this frame.
+  SDL_Rect Bounds(const DrawItem& item);
   // Sends the triangles gathered so far.
   void Flush();
 
@@ -42,4 +51,6 @@ class SdlRenderer {
   std::unique_ptr<SdlText> text_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<SDL_Rect> bounds_;  // of the items being drawn by DrawChanges
+  std::vector<SDL_Rect> dirty_;
 };
