@@ -1,0 +1,41 @@
+#include "boosters/booster_finger.h"
+
+#include "audio/audio_assistant.h"
+#include "board/field_assistant.h"
+#include "board/slot.h"
+#include "boosters/booster_support.h"
+#include "chips/chip.h"
+#include "platform/animation.h"
+#include "platform/random.h"
+#include "session/session_assistant.h"
+
+std::string BoosterFinger::PowerupFor(float r) {
+  if (r < 0.35f) return "SimpleBomb";
+  if (r < 0.7f) return "CrossBomb";
+  if (r < 0.9f) return "ColorBomb";
+  return "RainbowHeart";
+}
+
+Routine BoosterFinger::Finger() {
+  HideTool(finger.get());
+  co_await BoosterSupport::WaitForStillBoard(0.1f);
+  Ref<Slot> target;
+  for (;;) {
+    if (!Waiting()) co_return;
+    if (BoosterSupport::Tapped()) target = BoosterSupport::TappedSlot();
+    const Chip* chip = target ? target->GetChip() : nullptr;
+    if (chip && chip->chipType == "SimpleChip") break;
+    co_await NextFrame{};
+  }
+  AudioAssistant::Shot("MagicFinger");
+  ShowTool(finger.get(), target->transform().position());
+  co_await WaitForSeconds{2};
+  if (target) {
+    BoosterSupport::Spend(kItem);
+    if (FieldAssistant::main)
+      FieldAssistant::main->AddPowerup(target->x, target->y, PowerupFor(Random::Range(0.f, 1.f)));
+    // The new power-up belongs to an older event and may go off at once.
+    if (SessionAssistant::main) SessionAssistant::main->EventCounter();
+  }
+  co_await Finish(finger);
+}
