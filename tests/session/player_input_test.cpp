@@ -33,7 +33,11 @@ class PlayerInput : public BoardTest {
            "B R G"});
     managers.camera->ShowField(FieldAssistant::width(), FieldAssistant::height());
     Step(60);
-    requests_.emplace([this](Chip* chip, Side side) { requests.emplace_back(chip, side); });
+    // Every request is kept and still swaps, as the chip's own handler does.
+    requests_.emplace([this](Chip* chip, Side side) {
+      requests.emplace_back(chip, side);
+      ControlAssistant::NormalSwap(chip, side);
+    });
   }
   Vector2 Centre() const { return *CellOnScreen(1, 1); }
   // A drag from the centre cell, `fraction` of the screen height long, `degrees` from the right.

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/util.h"
+#include "content/pages/booster_widgets.h"
 #include "content/pages/page_builder.h"
 #include "content/pages/pages.h"
 #include "core/level_profile.h"
@@ -39,6 +40,7 @@ CPanel* BuildFieldPage(PageBuilder& b, CPanel* clock) {
   pause->AddComponent<AndroidBackButton>();
   b.Text(pause, {0, 0}, "II", 60);
   // The board has a tune of its own, as the map has.
-  b.AddPage("Field", {field, clock}, false, ProceduralMusic::kLevelTheme);
+  CPanel* boosters = BuildBoosterBar(b);
+  b.AddPage("Field", {field, clock, boosters}, false, ProceduralMusic::kLevelTheme);
   return field;
 }

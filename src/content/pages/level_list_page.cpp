@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/level.h"
+#include "content/pages/booster_widgets.h"
 #include "content/pages/level_button_look.h"
 #include "content/pages/page_builder.h"
 #include "content/pages/pages.h"
@@ -42,6 +43,20 @@ CPanel* BuildLevelListPage(PageBuilder& b, int levelCount) {
     look->face = face;
     look->padlock = padlock;
   }
+  // The store, with the balance on its button.
+  GameObject* store = b.Button("StoreButton", levelList->gameObject(), {0, -700}, "", [] {
+                         ShowPage("Store");
+                       })->gameObject();
+  Picture(b, store, "seed", {-150, 0}, {100, 100});
+  b.Label(
+      store, {40, 0},
+      [] {
+        const ProfileAssistant* profiles = ProfileAssistant::main;
+        const int seeds =
+            profiles && profiles->local_profile ? (*profiles->local_profile)["seed"] : 0;
+        return "Store  " + std::to_string(seeds);
+      },
+      60);
   // The map has a tune of its own; the pages without one keep what plays.
   b.AddPage("LevelList", {levelList}, true, ProceduralMusic::kMapTheme);
   return levelList;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/field_assistant.h"
+#include "content/pages/booster_widgets.h"
 #include "content/pages/page_builder.h"
 #include "content/pages/pages.h"
 #include "core/level_profile.h"
@@ -14,15 +15,18 @@ std::string LevelTitle() {
 
 void BuildLevelSelectedPopupPage(PageBuilder& b, CPanel* levelList) {
   CPanel* selected = b.Panel("LevelSelectedPopupPanel", kDim);
-  GameObject* card = b.Card(selected, 900);
-  b.CardLabel(card, {0, 280}, LevelTitle, 96);
-  b.CardLabel(card, {0, 120}, [] {
+  GameObject* card = b.Card(selected, 1150);
+  b.CardLabel(card, {0, 420}, LevelTitle, 96);
+  b.CardLabel(card, {0, 270}, [] {
     return SessionAssistant::main ? SessionAssistant::main->GetTargetModeName() : "";
   });
-  b.Button("StartButton", card, {0, -130}, "Play", [] {
+  // Equipping spends nothing; the items go when the board is built.
+  b.CardText(card, {0, 150}, "Start with", 48);
+  BuildStartUpBoosterToggles(b, card, {0, 30});
+  b.Button("StartButton", card, {0, -170}, "Play", [] {
     if (FieldAssistant::main) FieldAssistant::main->StartLevel();
   });
   b.Button(
-      "SelectedCloseButton", card, {0, -330}, "Back", [] { ShowPage("LevelList"); }, true);
+      "SelectedCloseButton", card, {0, -370}, "Back", [] { ShowPage("LevelList"); }, true);
   b.AddPage("LevelSelectedPopup", {levelList, selected});
 }
