@@ -23,8 +23,9 @@ Routine BoosterFinger::Finger() {
   for (;;) {
     if (!Waiting()) co_return;
     if (BoosterSupport::Tapped()) target = BoosterSupport::TappedSlot();
+    // A stone calls itself a plain chip too; its missing colour tells it apart.
     const Chip* chip = target ? target->GetChip() : nullptr;
-    if (chip && chip->chipType == "SimpleChip") break;
+    if (chip && chip->chipType == "SimpleChip" && chip->id >= 0) break;
     co_await NextFrame{};
   }
   AudioAssistant::Shot("MagicFinger");

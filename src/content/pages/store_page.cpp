@@ -31,7 +31,7 @@ void Offer(PageBuilder& b, GameObject* parent, const StoreRow& row, Vector2 at) 
   Picture(b, card, row.icon, {-160, 20}, {130, 130});
   b.CardText(card, {60, 65}, row.name, 46);
   b.CardText(card, {-160, -75}, "x" + std::to_string(row.goodCount), 42);
-  GameObject* buy = b.Box("BuyButton", card, {90, -40}, {240, 100});
+  GameObject* buy = b.Box("Buy_" + row.id, card, {90, -40}, {240, 100});
   buy->AddComponent<UIImage>()->sprite = "button";
   auto* button = buy->AddComponent<UIButton>();
   Picture(b, buy, "seed", {-70, 0}, {70, 70});
