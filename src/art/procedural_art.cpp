@@ -5,6 +5,7 @@
 
 #include "art/board_art.h"
 #include "art/chip_art.h"
+#include "art/hud_art.h"
 #include "art/item_art.h"
 #include "art/map_art.h"
 #include "art/obstacle_art.h"
@@ -74,6 +75,10 @@ std::vector<SpriteRecipe> BuildRecipes() {
   add("seed", 1, 1, Cell(UiArt::DrawSeed));
   add("music_on", 1, 1, Cell([](Painter& p) { UiArt::DrawMusicIcon(p, true); }));
   add("music_off", 1, 1, Cell([](Painter& p) { UiArt::DrawMusicIcon(p, false); }));
+  add("hud_plate", 4, 1.2f, Cell(HudArt::DrawHudPlate));
+  add("hud_notch", 0.25f, 0.7f, Cell(HudArt::DrawNotch));
+  add("round_button", 1, 1, Cell(HudArt::DrawRoundButton));
+  add("pause_icon", 1, 1, Cell(HudArt::DrawPauseIcon));
   // Inventory items, by the item names the profile counts.
   add("item_spoon", 1, 1, Cell(ItemArt::DrawSpoon));
   add("item_finger", 1, 1, Cell(ItemArt::DrawFinger));

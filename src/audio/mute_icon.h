@@ -14,4 +14,7 @@ class MuteIcon : public Component {
 
   // Shows the sprite for the current mute setting.
   void UpdateIcon();
+
+  // A page that shows the button shows the setting of the moment.
+  void OnEnable() override { UpdateIcon(); }
 };

@@ -1,20 +1,17 @@
 #include "boosters/selected_booster_icon.h"
 
-#include "boosters/booster_button.h"
+#include "hud/dina_label.h"
 #include "platform/ui_image.h"
-#include "store/vexa_store_assistant.h"
 
 void SelectedBoosterIcon::Awake() {
   image = GetComponent<UIImage>();
 }
 
 void SelectedBoosterIcon::Refresh() {
-  const VexaStoreAssistant* store = VexaStoreAssistant::main;
-  const VexaStoreAssistant::ItemInfo* item =
-      store ? store->GetItemByID(BoosterButton::boosterSelectedId) : nullptr;
-  if (!item || !image) return;
+  const std::string name = DinaLabel::Value("BoosterSelectedName");
+  if (!image) return;
   for (std::size_t i = 0; i < names.size() && i < icons.size(); ++i)
-    if (names[i] == item->name) {
+    if (names[i] == name) {
       image->sprite = icons[i];
       return;
     }

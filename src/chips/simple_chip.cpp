@@ -6,7 +6,10 @@
 #include "chips/chip_clip.h"
 #include "core/session_state.h"
 #include "platform/animation.h"
+#include "platform/camera.h"
+#include "platform/game_object.h"
 #include "platform/random.h"
+#include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "platform/time.h"
@@ -43,6 +46,20 @@ Routine SimpleChip::DestroyChipFunction() {
   gameObject()->scene().Destroy(gameObject());
 }
 
+namespace {
+// Where the goal element shows: an interface element is laid out on the screen, so its
+// place in the world is the point under its centre, at the chip's own depth.
+Vector3 FlightEnd(const GameObject& target, float depth) {
+  const auto* rect = target.GetComponent<RectTransform>();
+  const Camera* camera = Camera::main();
+  if (!rect || !camera) return target.transform().position();
+  const Vector2 centre = rect->screenCenter();
+  Vector3 world = camera->ScreenToWorldPoint({centre.x, centre.y, 0});
+  world.z = depth;
+  return world;
+}
+}  // namespace
+
 Routine SimpleChip::FlyToTarget(GameObject& target) {
   Ref<GameObject> goal = &target;
   // Above the board and the panels.
@@ -52,11 +69,13 @@ Routine SimpleChip::FlyToTarget(GameObject& target) {
   }
   const float speed = Random::Range(1.f, 1.8f);
   const Vector3 start = transform().position();
-  const Vector3 end = target.transform().position();
+  Vector3 end = FlightEnd(target, start.z);
   for (float t = 0; t < 1;) {
+    // The element may move under the chip (a resized window): aim at where it is now.
+    if (goal) end = FlightEnd(*goal, start.z);
     transform().SetPosition(start + (end - start) * EasingFunctions::easeInOutQuad(t));
     t += Time::unscaledDeltaTime() * speed;
     co_await NextFrame{};
   }
-  if (goal) transform().SetPosition(goal->transform().position());
+  if (goal) transform().SetPosition(FlightEnd(*goal, start.z));
 }

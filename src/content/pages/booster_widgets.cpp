@@ -3,18 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "audio/button_sound.h"
 #include "boosters/booster_button.h"
 #include "boosters/booster_list.h"
 #include "boosters/booster_shake.h"
 #include "boosters/su_booster_button.h"
 #include "content/pages/page_builder.h"
-#include "content/pages/page_label.h"
 #include "content/tables/store_table.h"
+#include "hud/item_counter.h"
+#include "hud/item_mask.h"
 #include "platform/game_object.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
-#include "profile/profile_assistant.h"
 #include "screens/c_panel.h"
 
 namespace {
@@ -28,55 +29,40 @@ struct BarButton {
   std::vector<Limitation> limits;
 };
 
-const std::string& Icon(const std::string& item) {
-  static const std::string none;
-  const StoreRow* row = StoreTable::Row(item);
-  return row ? row->icon : none;
-}
-
-int Count(const std::string& item) {
-  const ProfileAssistant* profiles = ProfileAssistant::main;
-  return profiles && profiles->local_profile ? (*profiles->local_profile)[item] : 0;
-}
-
-// A tray with the booster's icon and its count.
+// A tray with the booster's icon, pressed as one button.
 GameObject* Tray(PageBuilder& b, GameObject* parent, const std::string& name,
                  const std::string& item, Vector2 at) {
   GameObject* tray = b.Box(name, parent, at, {170, 170});
   tray->AddComponent<UIImage>()->sprite = "booster_slot";
   tray->AddComponent<UIButton>();
-  Picture(b, tray, Icon(item), {0, 0}, {130, 130});
+  tray->AddComponent<ButtonSound>();
+  b.Picture("Icon", tray, {0, 0}, 130, ItemIcon(item));
   return tray;
 }
 
 }  // namespace
 
-GameObject* Picture(PageBuilder& b, GameObject* parent, const std::string& sprite, Vector2 at,
-                    Vector2 size) {
-  GameObject* picture = b.Box("Picture", parent, at, size);
-  auto* image = picture->AddComponent<UIImage>();
-  image->sprite = sprite;
-  image->raycastTarget = false;
-  return picture;
+const std::string& ItemIcon(const std::string& item) {
+  static const std::string none = "seed";
+  const StoreRow* row = StoreTable::Row(item);
+  return row ? row->icon : none;
 }
 
 GameObject* CountBadge(PageBuilder& b, GameObject* parent, const std::string& item, Vector2 at) {
-  GameObject* badge = Picture(b, parent, "badge", at, {70, 70});
-  badge->name = "CountBadge";
-  // None left shows a plus: a press leads to the store.
-  b.Label(
-      badge, {0, 0},
-      [item] {
-        const int count = Count(item);
-        return count > 0 ? std::to_string(count) : "+";
-      },
-      40);
+  GameObject* badge = b.Picture("CountBadge", parent, at, 70, "badge");
+  GameObject* some = b.Box("Some", badge, {0, 0}, {70, 70});
+  some->AddComponent<ItemMask>(item, ItemMask::ComparisonOperator::Greater, 0);
+  b.Text(some, {0, 0}, "", 40)->gameObject()->AddComponent<ItemCounter>(item);
+  GameObject* none = b.Box("None", badge, {0, 0}, {70, 70});
+  none->AddComponent<ItemMask>(item, ItemMask::ComparisonOperator::EqualLess, 0);
+  b.Text(none, {0, 0}, "+", 48);
   return badge;
 }
 
 CPanel* BuildBoosterBar(PageBuilder& b) {
   CPanel* panel = b.Panel("BoosterBarPanel", Color::Clear());
-  GameObject* bar = b.Box("BoosterBar", panel->gameObject(), {0, -820}, {900, 200});
+  GameObject* bar = b.Box("BoosterBar", panel->gameObject(), {0, 30}, {900, 200});
+  PageBuilder::Pin(bar, {0.5f, 0});
   const std::vector<BarButton> buttons{
       {"spoon", Type::Page, "BoosterCut", {Limitation::Moves, Limitation::Time}},
       {"finger", Type::Page, "BoosterFinger", {Limitation::Moves, Limitation::Time}},
@@ -101,8 +87,7 @@ void BuildStartUpBoosterToggles(PageBuilder& b, GameObject* card, Vector2 at) {
   for (const char* item : {"bombs", "rainbow", "ladybird"}) {
     GameObject* tray = Tray(b, row, std::string("SUBooster_") + item, item, {x, 0});
     GameObject* unselected = CountBadge(b, tray, item, {60, 60});
-    GameObject* selected = Picture(b, tray, "star_on", {60, 60}, {80, 80});
-    selected->name = "Equipped";
+    GameObject* selected = b.Picture("Equipped", tray, {60, 60}, 80, "star_on");
     tray->AddComponent<SUBoosterButton>(item, selected, unselected);
     x += 200;
   }
@@ -111,13 +96,14 @@ void BuildStartUpBoosterToggles(PageBuilder& b, GameObject* card, Vector2 at) {
 GameObject* BoosterPagePanel(PageBuilder& b, CPanel*& panel, const std::string& name,
                              const std::string& item, const std::string& hint) {
   panel = b.Panel(name + "Panel", Color::Clear());
-  GameObject* banner = b.Box("Banner", panel->gameObject(), {0, 640}, {960, 200});
-  auto* plate = banner->AddComponent<UIImage>();
-  plate->sprite = "panel";
-  Picture(b, banner, Icon(item), {-380, 0}, {150, 150});
+  GameObject* banner = b.Box("Banner", panel->gameObject(), {0, 600}, {960, 200});
+  banner->AddComponent<UIImage>()->sprite = "panel";
+  b.Picture("Icon", banner, {-380, 0}, 150, ItemIcon(item));
   b.CardText(banner, {70, 0}, hint, 56);
-  b.Button(
-      "CancelBoosterButton", panel->gameObject(), {0, -820}, "Cancel", [] { ShowPage("Field"); },
-      true);
+  GameObject* cancel = b.Button(
+                            "CancelBoosterButton", panel->gameObject(), {0, 40}, "Cancel",
+                            [] { ShowPage("Field"); }, true)
+                           ->gameObject();
+  PageBuilder::Pin(cancel, {0.5f, 0});
   return b.Box(name, panel->gameObject(), {0, 0}, {0, 0});
 }

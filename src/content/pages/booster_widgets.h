@@ -10,11 +10,8 @@ class PageBuilder;
 
 // The boosters' parts of the pages.
 
-// A picture that takes no press: the press goes to the button beneath.
-GameObject* Picture(PageBuilder& b, GameObject* parent, const std::string& sprite, Vector2 at,
-                    Vector2 size);
-// A round badge with the player's count of `item` (the counter follows `item`; a button
-// that owns the badge may give it its own item instead).
+// A round badge with the player's count of `item`, or a plus when there is none (a press
+// then leads to the store). A booster button that owns the badge gives it its own item.
 GameObject* CountBadge(PageBuilder& b, GameObject* parent, const std::string& item, Vector2 at);
 // The booster bar under the board, on a panel of its own so the booster pages hide it.
 CPanel* BuildBoosterBar(PageBuilder& b);
@@ -24,3 +21,5 @@ GameObject* BoosterPagePanel(PageBuilder& b, CPanel*& panel, const std::string& 
                              const std::string& item, const std::string& hint);
 // The start-up booster toggles of a level's popup, centred `at` on `card`.
 void BuildStartUpBoosterToggles(PageBuilder& b, GameObject* card, Vector2 at);
+// The picture the store shows for `item`.
+const std::string& ItemIcon(const std::string& item);

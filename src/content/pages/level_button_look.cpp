@@ -9,4 +9,6 @@ void LevelButtonLook::Refresh() {
     image->SetColor(isLocked ? Color{0.55f, 0.5f, 0.6f, 1} : Color::White());
   if (GameObject* lock = padlock.get(); lock && lock->activeSelf() != isLocked)
     lock->SetActive(isLocked);
+  if (GameObject* shown = number.get(); shown && shown->activeSelf() == isLocked)
+    shown->SetActive(!isLocked);
 }

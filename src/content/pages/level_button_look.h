@@ -18,6 +18,7 @@ class LevelButtonLook : public Component {
   std::function<int()> reachedLevel;
   Ref<UIImage> face;
   Ref<GameObject> padlock;
+  Ref<GameObject> number;  // shown only once the level is open
 
   bool locked() const { return level > reachedLevel(); }
   void OnEnable() override { Refresh(); }

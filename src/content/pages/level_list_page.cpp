@@ -1,13 +1,14 @@
 #include <string>
 
+#include "audio/button_sound.h"
 #include "board/level.h"
-#include "content/pages/booster_widgets.h"
 #include "content/pages/level_button_look.h"
 #include "content/pages/page_builder.h"
 #include "content/pages/pages.h"
 #include "platform/game_object.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
+#include "platform/ui_text.h"
 #include "profile/profile_assistant.h"
 #include "screens/c_panel.h"
 #include "sound/procedural_music.h"
@@ -21,7 +22,9 @@ int ReachedLevel() {
 
 CPanel* BuildLevelListPage(PageBuilder& b, int levelCount) {
   CPanel* levelList = b.Panel("LevelListPanel", kLoadingBackground);
-  b.Text(levelList->gameObject(), {0, 760}, "Levels", 96);
+  BuildLivesAndSeedsHeader(b, levelList->gameObject());
+  b.Text(levelList->gameObject(), {0, 640}, "Levels", 96);
+  PageBuilder::Pin(b.MuteButton(levelList->gameObject(), {-30, 30})->gameObject(), {1, 0});
   // Five buttons a row, top to bottom.
   for (int n = 1; n <= levelCount; ++n) {
     const Vector2 at{-400.f + 200.f * static_cast<float>((n - 1) % 5),
@@ -33,8 +36,8 @@ CPanel* BuildLevelListPage(PageBuilder& b, int levelCount) {
     cell->AddComponent<UIButton>()->onClick.push_back([n] {
       if (n <= ReachedLevel()) Level::LoadLevel(n);
     });
-    b.Label(
-        cell, {0, 0}, [n] { return n <= ReachedLevel() ? std::to_string(n) : ""; }, 64);
+    cell->AddComponent<ButtonSound>();
+    GameObject* number = b.Text(cell, {0, 0}, std::to_string(n), 64)->gameObject();
     GameObject* padlock = b.Box("Padlock", cell, {0, 0}, {90, 90});
     auto* padlockImage = padlock->AddComponent<UIImage>();
     padlockImage->sprite = "lock";
@@ -42,21 +45,13 @@ CPanel* BuildLevelListPage(PageBuilder& b, int levelCount) {
     auto* look = cell->AddComponent<LevelButtonLook>(n, ReachedLevel);
     look->face = face;
     look->padlock = padlock;
+    look->number = number;
   }
-  // The store, with the balance on its button.
-  GameObject* store = b.Button("StoreButton", levelList->gameObject(), {0, -700}, "", [] {
+  // The store; the header above shows the balance.
+  GameObject* store = b.Button("StoreButton", levelList->gameObject(), {0, -700}, "Store", [] {
                          ShowPage("Store");
                        })->gameObject();
-  Picture(b, store, "seed", {-150, 0}, {100, 100});
-  b.Label(
-      store, {40, 0},
-      [] {
-        const ProfileAssistant* profiles = ProfileAssistant::main;
-        const int seeds =
-            profiles && profiles->local_profile ? (*profiles->local_profile)["seed"] : 0;
-        return "Store  " + std::to_string(seeds);
-      },
-      60);
+  b.Picture("StoreSeed", store, {-190, 0}, 100, "seed");
   // The map has a tune of its own; the pages without one keep what plays.
   b.AddPage("LevelList", {levelList}, true, ProceduralMusic::kMapTheme);
   return levelList;

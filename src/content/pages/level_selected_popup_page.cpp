@@ -1,32 +1,28 @@
-#include <string>
-
 #include "board/field_assistant.h"
 #include "content/pages/booster_widgets.h"
 #include "content/pages/page_builder.h"
 #include "content/pages/pages.h"
-#include "core/level_profile.h"
-#include "session/session_assistant.h"
-
-namespace {
-std::string LevelTitle() {
-  return LevelProfile::main ? "Level " + std::to_string(LevelProfile::main->level) : "";
-}
-}  // namespace
+#include "hud/target_description_display.h"
+#include "platform/game_object.h"
+#include "platform/rect_transform.h"
+#include "platform/ui_text.h"
 
 void BuildLevelSelectedPopupPage(PageBuilder& b, CPanel* levelList) {
   CPanel* selected = b.Panel("LevelSelectedPopupPanel", kDim);
-  GameObject* card = b.Card(selected, 1150);
-  b.CardLabel(card, {0, 420}, LevelTitle, 96);
-  b.CardLabel(card, {0, 270}, [] {
-    return SessionAssistant::main ? SessionAssistant::main->GetTargetModeName() : "";
-  });
+  GameObject* card = b.Card(selected, 1300);
+  b.CardLabel(card, {0, 510}, "Level {0}", {"CurrentLevel"}, 96);
+  b.CardLabel(card, {0, 390}, "{0}", {"TargetModeName"}, 64);
+  // What the level asks and how long the player has for it.
+  UIText* description = b.CardText(card, {0, 230}, "", 44);
+  description->gameObject()->GetComponent<RectTransform>()->sizeDelta = {820, 170};
+  description->gameObject()->AddComponent<TargetDescriptionDisplay>();
   // Equipping spends nothing; the items go when the board is built.
-  b.CardText(card, {0, 150}, "Start with", 48);
-  BuildStartUpBoosterToggles(b, card, {0, 30});
-  b.Button("StartButton", card, {0, -170}, "Play", [] {
+  b.CardText(card, {0, 110}, "Start with", 48);
+  BuildStartUpBoosterToggles(b, card, {0, -20});
+  b.Button("StartButton", card, {0, -230}, "Play", [] {
     if (FieldAssistant::main) FieldAssistant::main->StartLevel();
   });
   b.Button(
-      "SelectedCloseButton", card, {0, -370}, "Back", [] { ShowPage("LevelList"); }, true);
+      "SelectedCloseButton", card, {0, -430}, "Back", [] { ShowPage("LevelList"); }, true);
   b.AddPage("LevelSelectedPopup", {levelList, selected});
 }

@@ -1,6 +1,10 @@
 #include "content/pages/page_builder.h"
 
-#include "content/pages/page_label.h"
+#include "audio/audio_assistant.h"
+#include "audio/button_sound.h"
+#include "audio/mute_icon.h"
+#include "hud/dina_label.h"
+#include "hud/score_star.h"
 #include "platform/animation.h"
 #include "platform/clip_builder.h"
 #include "platform/rect_transform.h"
@@ -53,6 +57,14 @@ GameObject* PageBuilder::Box(const std::string& name, GameObject* parent, Vector
   return object;
 }
 
+GameObject* PageBuilder::Pin(GameObject* object, Vector2 anchor) {
+  auto* rect = object->GetComponent<RectTransform>();
+  rect->anchorMin = anchor;
+  rect->anchorMax = anchor;
+  rect->pivot = anchor;
+  return object;
+}
+
 UIText* PageBuilder::Text(GameObject* parent, Vector2 at, std::string text, int fontSize) {
   auto* label = Box("Text", parent, at, {900, 140})->AddComponent<UIText>();
   label->text = std::move(text);
@@ -60,9 +72,11 @@ UIText* PageBuilder::Text(GameObject* parent, Vector2 at, std::string text, int 
   return label;
 }
 
-void PageBuilder::Label(GameObject* parent, Vector2 at, std::function<std::string()> text,
-                        int size) {
-  Text(parent, at, "", size)->gameObject()->AddComponent<PageLabel>(std::move(text));
+DinaLabel* PageBuilder::Label(GameObject* parent, Vector2 at, std::string text,
+                              std::vector<std::string> keys, int size, float every) {
+  return Text(parent, at, "", size)
+      ->gameObject()
+      ->AddComponent<DinaLabel>(std::move(text), std::move(keys), every);
 }
 
 UIButton* PageBuilder::Button(const std::string& name, GameObject* parent, Vector2 at,
@@ -71,6 +85,7 @@ UIButton* PageBuilder::Button(const std::string& name, GameObject* parent, Vecto
   object->AddComponent<UIImage>()->sprite = "button";
   auto* button = object->AddComponent<UIButton>();
   button->onClick.push_back(std::move(click));
+  object->AddComponent<ButtonSound>();
   if (back) object->AddComponent<AndroidBackButton>();
   auto* label = Box("Caption", object, {0, 0}, {500, 150})->AddComponent<UIText>();
   label->text = caption;
@@ -90,9 +105,57 @@ UIText* PageBuilder::CardText(GameObject* card, Vector2 at, std::string text, in
   return label;
 }
 
-void PageBuilder::CardLabel(GameObject* card, Vector2 at, std::function<std::string()> text,
-                            int size) {
-  CardText(card, at, "", size)->gameObject()->AddComponent<PageLabel>(std::move(text));
+DinaLabel* PageBuilder::CardLabel(GameObject* card, Vector2 at, std::string text,
+                                  std::vector<std::string> keys, int size) {
+  return CardText(card, at, "", size)
+      ->gameObject()
+      ->AddComponent<DinaLabel>(std::move(text), std::move(keys));
+}
+
+GameObject* PageBuilder::Picture(const std::string& name, GameObject* parent, Vector2 at,
+                                 float size, const std::string& sprite) {
+  GameObject* object = Box(name, parent, at, {size, size});
+  auto* image = object->AddComponent<UIImage>();
+  image->sprite = sprite;
+  image->raycastTarget = false;
+  return object;
+}
+
+void PageBuilder::StarRow(GameObject* parent, Vector2 at, bool fromCurrentScore) {
+  static const auto glow = ClipBuilder("StarGlow")
+                               .Scale({{0, 1}, {0.4f, 1.12f}, {0.8f, 1}}, Interpolation::Smooth)
+                               .Wrap(WrapMode::Loop)
+                               .Build();
+  GameObject* row = Box("Stars", parent, at, {540, 180});
+  for (StarType star : {StarType::First, StarType::Second, StarType::Third}) {
+    const int i = static_cast<int>(star);
+    // The middle star sits higher and larger, as on a podium.
+    GameObject* object =
+        Picture("Star", row, {static_cast<float>(i - 1) * 180, i == 1 ? 20.f : 0.f},
+                i == 1 ? 170.f : 140.f, "star_off");
+    auto* anim = object->AddComponent<Animation>();
+    anim->updateMode = Animation::UpdateMode::RealTime;
+    anim->playAutomatically = true;
+    anim->AddClip(glow);
+    anim->SetEnabled(false);
+    object->AddComponent<ScoreStar>(star, fromCurrentScore, "star_on", "star_off");
+  }
+}
+
+UIButton* PageBuilder::MuteButton(GameObject* parent, Vector2 at) {
+  GameObject* object = Box("MuteButton", parent, at, {130, 130});
+  object->AddComponent<UIImage>()->sprite = "round_button";
+  GameObject* iconObject = Picture("MuteIcon", object, {0, 0}, 100, "music_on");
+  auto* icon = iconObject->AddComponent<MuteIcon>();
+  icon->on = "music_on";
+  icon->off = "music_off";
+  auto* button = object->AddComponent<UIButton>();
+  button->onClick.push_back([icon = Ref<MuteIcon>(icon)] {
+    if (AudioAssistant::main) AudioAssistant::main->MuteButton();
+    if (icon) icon->UpdateIcon();
+  });
+  object->AddComponent<ButtonSound>();
+  return button;
 }
 
 void PageBuilder::AddPage(const std::string& name, std::initializer_list<CPanel*> panels,

@@ -4,10 +4,12 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/math.h"
 
 class CPanel;
+class DinaLabel;
 class GameObject;
 class Scene;
 class SessionAssistant;
@@ -38,17 +40,33 @@ class PageBuilder {
   // A box of `size` canvas units whose centre sits `at` above the parent's centre.
   GameObject* Box(const std::string& name, GameObject* parent, Vector2 at, Vector2 size);
 
-  UIText* Text(GameObject* parent, Vector2 at, std::string text, int fontSize = 72);
-  void Label(GameObject* parent, Vector2 at, std::function<std::string()> text, int size = 72);
+  // Holds `object` to the point `anchor` of its parent (0..1 each way, its own matching
+  // point on it), so it stays at that edge or corner whatever the screen's shape.
+  static GameObject* Pin(GameObject* object, Vector2 anchor);
 
-  // A button; with `back` the back key presses it too while it shows.
+  UIText* Text(GameObject* parent, Vector2 at, std::string text, int fontSize = 72);
+  // Text bound to the game's words: "{0}", "{1}", ... of `text` show the words `keys`
+  // name; with `every` above 0 it reads them again on that real-time period.
+  DinaLabel* Label(GameObject* parent, Vector2 at, std::string text, std::vector<std::string> keys,
+                   int size = 72, float every = 0);
+
+  // A button that clicks audibly; with `back` the back key presses it too while it shows.
   UIButton* Button(const std::string& name, GameObject* parent, Vector2 at,
                    const std::string& caption, std::function<void()> click, bool back = false);
 
   // The picture of a popup in the middle of a panel; text on it is dark.
   GameObject* Card(CPanel* panel, float height);
   UIText* CardText(GameObject* card, Vector2 at, std::string text, int fontSize = 72);
-  void CardLabel(GameObject* card, Vector2 at, std::function<std::string()> text, int size = 72);
+  DinaLabel* CardLabel(GameObject* card, Vector2 at, std::string text,
+                       std::vector<std::string> keys, int size = 72);
+  // A square picture of `sprite`, `size` canvas units wide, that lets presses through.
+  GameObject* Picture(const std::string& name, GameObject* parent, Vector2 at, float size,
+                      const std::string& sprite);
+  // The level's three stars in a row, lit by the session's score or, without
+  // `fromCurrentScore`, by the best score kept for the level.
+  void StarRow(GameObject* parent, Vector2 at, bool fromCurrentScore);
+  // The music's mute button with its icon.
+  UIButton* MuteButton(GameObject* parent, Vector2 at);
 
   // The page `name` showing `panels`; "-" as `soundtrack` keeps what plays.
   void AddPage(const std::string& name, std::initializer_list<CPanel*> panels,

@@ -1,12 +1,19 @@
 #pragma once
 
 class CPanel;
+class GameObject;
 class PageBuilder;
 
 // One builder per page of the game. Each builds the panel of its own page and adds the
 // page; the panels it needs from other pages come in as arguments, and a builder returns
 // its panel when other pages show it too.
 
+// The player's lives with the countdown to the next one, and the seeds, along the top of
+// `parent`: the level list and the map show it.
+void BuildLivesAndSeedsHeader(PageBuilder& b, GameObject* parent);
+// The heads-up display of the board: what is left of the limit, the score with its bar
+// and stars, and the level's goal with what remains of it.
+void BuildFieldHud(PageBuilder& b, GameObject* field);
 // The map of levels: a button per level, five a row. Its panel is under the popups of a level.
 CPanel* BuildLevelListPage(PageBuilder& b, int levelCount);
 // A level's start popup over the level list.

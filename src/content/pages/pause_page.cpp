@@ -5,14 +5,15 @@
 
 void BuildPausePage(PageBuilder& b, CPanel* field) {
   CPanel* paused = b.Panel("PausePanel", kDim);
-  GameObject* card = b.Card(paused, 800);
-  b.CardText(card, {0, 240}, "Paused", 96);
+  GameObject* card = b.Card(paused, 900);
+  b.CardText(card, {0, 300}, "Paused", 96);
   b.Button(
-      "ResumeButton", card, {0, 20}, "Resume",
+      "ResumeButton", card, {0, 90}, "Resume",
       [] {
         if (UIAssistant::main) UIAssistant::main->ShowPreviousPage();
       },
       true);
-  b.Button("PauseQuitButton", card, {0, -200}, "Quit", [] { OnSession(&SessionAssistant::Quit); });
+  b.Button("PauseQuitButton", card, {0, -120}, "Quit", [] { OnSession(&SessionAssistant::Quit); });
+  b.MuteButton(card, {0, -320});
   b.AddPage("Pause", {field, paused});
 }

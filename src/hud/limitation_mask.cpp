@@ -1,0 +1,10 @@
+#include "hud/limitation_mask.h"
+
+#include <algorithm>
+
+#include "core/level_profile.h"
+
+void LimitationMask::Refresh() {
+  const LevelProfile* level = LevelProfile::main.get();
+  SetVisible(level && std::ranges::find(visibleMask, level->limitation) != visibleMask.end());
+}

@@ -1,0 +1,10 @@
+#include "hud/mode_mask.h"
+
+#include <algorithm>
+
+#include "core/level_profile.h"
+
+bool ModeMask::Shows() const {
+  const LevelProfile* level = LevelProfile::main.get();
+  return level && std::ranges::find(visibleMask, level->target) != visibleMask.end();
+}
