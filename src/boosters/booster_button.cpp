@@ -1,6 +1,6 @@
 #include "boosters/booster_button.h"
 
-#include "boosters/booster_item_name.h"
+#include "boosters/booster_button_setup.h"
 #include "boosters/booster_support.h"
 #include "platform/game_object.h"
 #include "platform/ui_button.h"
@@ -8,13 +8,9 @@
 #include "session/session_assistant.h"
 
 void BoosterButton::Awake() {
-  gameObject()->SendMessage("BoosterInitialize");
-  button = GetComponent<UIButton>();
-  BoosterItemName::GiveToCounters(*gameObject(), boosterItemId);
-  if (UIButton* b = button.get())
-    b->onClick.push_back([self = Ref<BoosterButton>(this)] {
-      if (self) self->OnClick();
-    });
+  button = SetUpBoosterButton(*gameObject(), boosterItemId, [self = Ref<BoosterButton>(this)] {
+    if (self) self->OnClick();
+  });
 }
 
 void BoosterButton::OnClick() {

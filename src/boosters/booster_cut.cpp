@@ -11,16 +11,12 @@
 
 Routine BoosterCut::Cut() {
   HideTool(spoon.get());
-  co_await BoosterSupport::WaitForStillBoard(0.1f);
-  Ref<Slot> target;
-  for (;;) {
-    if (!Waiting()) co_return;
-    if (BoosterSupport::Tapped()) target = BoosterSupport::TappedSlot();
-    // A sugar drop cannot be cut; the cell stays chosen until the next tap.
-    const Chip* chip = target ? target->GetChip() : nullptr;
-    if (target && (!chip || chip->chipType != "SugarChip")) break;
-    co_await NextFrame{};
-  }
+  // A sugar drop cannot be cut.
+  co_await ChooseTarget([](const Slot& slot) {
+    const Chip* chip = slot.GetChip();
+    return !chip || chip->chipType != "SugarChip";
+  });
+  if (!target) co_return;
   ShowTool(spoon.get(), target->transform().position());
   {
     // No page change while the spoon strikes.
@@ -33,13 +29,13 @@ Routine BoosterCut::Cut() {
   co_await Finish(spoon);
 }
 
-void BoosterCut::Strike(Slot& target) {
+void BoosterCut::Strike(Slot& cell) {
   BoosterSupport::Spend(kItem);
   if (FieldAssistant* field = FieldAssistant::main) {
-    field->BlockCrush(target.x, target.y, false, false);
-    field->JellyCrush(target.x, target.y);
+    field->BlockCrush(cell.x, cell.y, false, false);
+    field->JellyCrush(cell.x, cell.y);
   }
   if (SessionAssistant::main) SessionAssistant::main->EventCounter();
   // A chip under a block or branch is protected by it.
-  if (Chip* chip = target.GetChip()) chip->DestroyChip();
+  if (Chip* chip = cell.GetChip()) chip->DestroyChip();
 }

@@ -19,6 +19,6 @@ class BoosterCut : public PageBooster {
 
  private:
   Routine Cut();
-  // The strike on `target`: the item is spent and the cell is hit once.
-  void Strike(Slot& target);
+  // The strike on `cell`: the item is spent and the cell is hit once.
+  void Strike(Slot& cell);
 };

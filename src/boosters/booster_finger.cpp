@@ -18,16 +18,12 @@ std::string BoosterFinger::PowerupFor(float r) {
 
 Routine BoosterFinger::Finger() {
   HideTool(finger.get());
-  co_await BoosterSupport::WaitForStillBoard(0.1f);
-  Ref<Slot> target;
-  for (;;) {
-    if (!Waiting()) co_return;
-    if (BoosterSupport::Tapped()) target = BoosterSupport::TappedSlot();
-    // A stone calls itself a plain chip too; its missing colour tells it apart.
-    const Chip* chip = target ? target->GetChip() : nullptr;
-    if (chip && chip->chipType == "SimpleChip" && chip->id >= 0) break;
-    co_await NextFrame{};
-  }
+  // A stone calls itself a plain chip too; its missing colour tells it apart.
+  co_await ChooseTarget([](const Slot& slot) {
+    const Chip* chip = slot.GetChip();
+    return chip && chip->chipType == "SimpleChip" && chip->id >= 0;
+  });
+  if (!target) co_return;
   AudioAssistant::Shot("MagicFinger");
   ShowTool(finger.get(), target->transform().position());
   co_await WaitForSeconds{2};

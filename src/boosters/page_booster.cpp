@@ -1,5 +1,7 @@
 #include "boosters/page_booster.h"
 
+#include "board/slot.h"
+#include "boosters/booster_support.h"
 #include "platform/animation.h"
 #include "platform/game_object.h"
 #include "screens/c_panel.h"
@@ -44,6 +46,19 @@ void PageBooster::ShowTool(Animation* tool, Vector3 at, float degrees) {
   tool->gameObject()->SetActive(true);
   tool->Stop();
   tool->Play();
+}
+
+Routine PageBooster::ChooseTarget(std::function<bool(const Slot&)> fits) {
+  target = nullptr;
+  co_await BoosterSupport::WaitForStillBoard(0.1f);
+  Ref<Slot> tapped;
+  for (;;) {
+    if (!Waiting()) co_return;
+    if (BoosterSupport::Tapped()) tapped = BoosterSupport::TappedSlot();
+    if (tapped && fits(*tapped)) break;
+    co_await NextFrame{};
+  }
+  target = tapped;
 }
 
 Routine PageBooster::Finish(Ref<Animation> tool) {

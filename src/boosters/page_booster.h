@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/component.h"
@@ -8,6 +9,7 @@
 #include "platform/ref.h"
 
 class Animation;
+class Slot;
 
 // A booster that sits on its own page: showing the page activates its object and starts
 // its routine; leaving the page (its routine's end shows "Field", a close button shows
@@ -32,6 +34,10 @@ class PageBooster : public Component {
   static void ShowTool(Animation* tool, Vector3 at, float degrees = 0);
   // Waits while `tool`'s clip plays, hides it and shows the page "Field".
   static Routine Finish(Ref<Animation> tool);
+  // Waits for a still board, then for a tap on a cell that `fits`; leaves `target` set to
+  // it, or empty when the page was left first. A cell stays chosen until the next tap.
+  Routine ChooseTarget(std::function<bool(const Slot&)> fits);
+  Ref<Slot> target;
   // The page is still the booster's: the player may still choose.
   bool Waiting() const { return !left_; }
   // The page changed or the object went: gives the player's input back.

@@ -4,7 +4,7 @@
 
 #include "board/content_assistant.h"
 #include "boosters/booster_button.h"
-#include "boosters/booster_item_name.h"
+#include "boosters/booster_button_setup.h"
 #include "boosters/booster_support.h"
 #include "platform/game_object.h"
 #include "platform/ui_button.h"
@@ -27,13 +27,9 @@ void SUBoosterButton::set_equiped(bool value) {
 }
 
 void SUBoosterButton::Awake() {
-  gameObject()->SendMessage("BoosterInitialize");
-  button = GetComponent<UIButton>();
-  BoosterItemName::GiveToCounters(*gameObject(), boosterItemId);
-  if (UIButton* b = button.get())
-    b->onClick.push_back([self = Ref<SUBoosterButton>(this)] {
-      if (self) self->OnClick();
-    });
+  button = SetUpBoosterButton(*gameObject(), boosterItemId, [self = Ref<SUBoosterButton>(this)] {
+    if (self) self->OnClick();
+  });
   set_equiped(false);
 }
 

@@ -57,6 +57,12 @@ class BoosterGame : public GameTest {
     if (auto clicked = Click("Booster_" + item); !clicked) return clicked;
     return StepUntilPage(page, 5);
   }
+  // Opens the hand's page and swipes chip (x, y) towards `side`, as the player would.
+  ::testing::AssertionResult SwipeWithTheHand(int x, int y, Side side) {
+    if (auto opened = Open("hand", "BoosterSwitch"); !opened) return opened;
+    StepSeconds(0.3f);
+    return Drag(x, y, side);
+  }
   // Taps cell (x, y) with the mouse through the real input path.
   ::testing::AssertionResult TapCell(int x, int y) {
     const auto at = CellOnScreen(x, y);

@@ -6,17 +6,9 @@
 
 namespace {
 
-// A board fed from the top.
-const std::vector<std::string> kBoard{"?g ?g ?g ?g ?g ?g",  //
-                                      "?  ?  ?  ?  ?  ?",   //
-                                      "?  ?  ?  ?  ?  ?",   //
-                                      "?  ?  ?  ?  ?  ?",   //
-                                      "?  ?  ?  ?  ?  ?",   //
-                                      "?  ?  ?  ?  ?  ?"};
-
 TEST_F(BoosterGame, ALevelIsWonWithTheMagicFingerThroughTheInput) {
   // Four colours: a board that keeps its moves, so no shuffle stops play.
-  LevelProfile level = Level(kBoard, 25);
+  LevelProfile level = Level(FedBoard(6, 6), 25);
   level.chipCount = 4;
   ASSERT_TRUE(Play(level));
   Own("finger", 1);
@@ -33,7 +25,7 @@ TEST_F(BoosterGame, ALevelIsWonWithTheMagicFingerThroughTheInput) {
 }
 
 TEST_F(BoosterGame, OutOfMovesTheExtraMovesBoughtInTheStoreAreTaken) {
-  LevelProfile level = Level(kBoard, 2);
+  LevelProfile level = Level(FedBoard(6, 6), 2);
   level.firstStarScore = 100000;
   level.secondStarScore = 200000;
   level.thirdStarScore = 300000;

@@ -154,7 +154,9 @@ TEST_P(Finger, TurnsOnlyAPlainChip) {
     EXPECT_FALSE(before) << "the plain chip is replaced";
     EXPECT_NE(after->GetComponent<PowerupLogic>(), nullptr);
     // A rainbow heart has no colour of its own.
-    if (after->chipType != "RainbowHeart") EXPECT_EQ(after->id, colour);
+    if (after->chipType != "RainbowHeart") {
+      EXPECT_EQ(after->id, colour);
+    }
     ASSERT_TRUE(StepUntilPage("Field"));
   } else {
     EXPECT_EQ(after, before.get());
@@ -195,9 +197,7 @@ TEST_F(BoosterGame, TheHandSwapsTwoChipsWithoutAMatchForFreeAndNoWeedGrows) {
   const int swaps = session()->swapEvent;
   const Ref<Chip> a = ChipAt(0, 3);
   const Ref<Chip> b = ChipAt(1, 3);
-  ASSERT_TRUE(Open("hand", "BoosterSwitch"));
-  StepSeconds(0.3f);
-  ASSERT_TRUE(Drag(0, 3, Side::Right));
+  ASSERT_TRUE(SwipeWithTheHand(0, 3, Side::Right));
   ASSERT_TRUE(StepUntilPage("Field"));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(ChipAt(0, 3), b.get()) << "they stay swapped";
@@ -221,9 +221,7 @@ TEST_F(BoosterGame, TheHandOnABranchSpendsTheItemAndMovesNothing) {
   const int moves = session()->movesCount;
   const Ref<Chip> a = ChipAt(0, 3);
   const Ref<Chip> b = ChipAt(1, 3);
-  ASSERT_TRUE(Open("hand", "BoosterSwitch"));
-  StepSeconds(0.3f);
-  ASSERT_TRUE(Drag(0, 3, Side::Right));
+  ASSERT_TRUE(SwipeWithTheHand(0, 3, Side::Right));
   ASSERT_TRUE(StepUntilPage("Field"));
   EXPECT_EQ(Owned("hand"), 0);
   EXPECT_EQ(ChipAt(0, 3), a.get());
@@ -237,9 +235,7 @@ TEST_F(BoosterGame, TheHandWaitsOnASwipeTowardsACellWithoutAChip) {
   ASSERT_TRUE(Play(level));
   ASSERT_EQ(ChipAt(5, 5), nullptr);
   Own("hand", 1);
-  ASSERT_TRUE(Open("hand", "BoosterSwitch"));
-  StepSeconds(0.3f);
-  ASSERT_TRUE(Drag(5, 4, Side::Top));
+  ASSERT_TRUE(SwipeWithTheHand(5, 4, Side::Top));
   StepSeconds(1);
   EXPECT_EQ(Owned("hand"), 1);
   EXPECT_EQ(Page(), "BoosterSwitch");

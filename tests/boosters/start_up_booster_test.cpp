@@ -19,14 +19,7 @@ class StartUp : public BoosterGame {
  public:
   // Twenty moves on a 7 x 7 board fed from the top, with a score no play reaches.
   static LevelProfile TwentyMoves() {
-    LevelProfile level = Level({"?g ?g ?g ?g ?g ?g ?g",  //
-                                "?  ?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?  ?"},
-                               20);
+    LevelProfile level = Level(FedBoard(7, 7), 20);
     level.firstStarScore = 1000000;
     level.secondStarScore = 2000000;
     level.thirdStarScore = 3000000;

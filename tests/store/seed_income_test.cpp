@@ -75,16 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Reward,
                                            RewardCase{0, 350, 3}, RewardCase{150, 250, 1},
                                            RewardCase{250, 150, 0}, RewardCase{350, 400, 0}));
 
-const std::vector<std::string> kBoard{"?g ?g ?g ?g ?g",  //
-                                      "?  ?  ?  ?  ?",   //
-                                      "?  ?  ?  ?  ?",   //
-                                      "?  ?  ?  ?  ?",   //
-                                      "?  ?  ?  ?  ?"};
-
 class WinPage : public GameTest {};
 
 TEST_F(WinPage, ShowsTheSeedsCreditedAndAReplayEarnsNoneAgain) {
-  Game({Level(kBoard)});
+  Game({Level(FedBoard(5, 5))});
   ASSERT_TRUE(Start(1));
   session()->score = 300;
   ASSERT_TRUE(StepUntilPage("YouWin"));

@@ -17,18 +17,12 @@
 
 namespace {
 
-const std::vector<std::string> kBoard{"?g ?g ?g ?g ?g",  //
-                                      "?  ?  ?  ?  ?",   //
-                                      "?  ?  ?  ?  ?",   //
-                                      "?  ?  ?  ?  ?",   //
-                                      "?  ?  ?  ?  ?"};
-
 // The game at its level list, with the store one click away.
 class Store : public GameTest {
  public:
   void SetUp() override {
     GameTest::SetUp();
-    Game({Level(kBoard)});
+    Game({Level(FedBoard(5, 5))});
     shots_ = AudioAssistant::onShot.Add([this](const std::string& s) { buys += s == "Buy"; });
   }
   void Seeds(int n) {
