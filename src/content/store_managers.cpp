@@ -24,7 +24,7 @@ void AddStoreWords() {
   };
   DinaLabel::words["BoosterSelectedPackDescription"] = [] {
     const StoreRow* row = Selected();
-    return row ? std::to_string(row->goodCount) + " x " + row->description : std::string();
+    return row ? "Pack of " + std::to_string(row->goodCount) + ": " + row->description : std::string();
   };
   DinaLabel::words["SeedsCredited"] = [] {
     const VexaStoreAssistant* store = VexaStoreAssistant::main;

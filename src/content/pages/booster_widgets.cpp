@@ -13,10 +13,12 @@
 #include "hud/item_counter.h"
 #include "hud/item_mask.h"
 #include "platform/game_object.h"
+#include "platform/rect_transform.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
 #include "screens/c_panel.h"
+#include "screens/screen_orientation_mask.h"
 
 namespace {
 
@@ -29,18 +31,54 @@ struct BarButton {
   std::vector<Limitation> limits;
 };
 
+using Shape = ScreenOrientationMask::ScreenOrientation;
+
+// Where the booster bar and a booster page's banner go on one screen shape: clear of the
+// board and of the HUD's goal, as the HUD places them.
+struct BoosterLayout {
+  Shape shape;
+  Vector2 barAnchor, barAt, barSize;
+  float tray;
+  Vector2 step;  // from one tray to the next
+  Vector2 bannerAnchor, bannerAt, bannerSize;
+  Vector2 icon, hint, cancel;
+};
+
+// clang-format off
+const BoosterLayout kLayouts[] = {
+    // Portrait: the bar between the board and the goal, the banner over the limit and score.
+    {Shape::Portrait,
+     {0.5f, 0}, {0, 224}, {900, 170}, 150, {220, 0},
+     {0.5f, 1}, {0, -12}, {1060, 300}, {-400, 0}, {60, 70}, {170, -60}},
+    // Landscape: the bar stands between the HUD's column and the board, the banner lies over
+    // the HUD's plate.
+    {Shape::Landscape,
+     {0, 0.5f}, {632, 0}, {160, 700}, 140, {0, -170},
+     {0, 0.5f}, {16, 200}, {600, 560}, {0, 170}, {0, 40}, {0, -150}},
+};
+// clang-format on
+
 // A tray with the booster's icon, pressed as one button.
 GameObject* Tray(PageBuilder& b, GameObject* parent, const std::string& name,
-                 const std::string& item, Vector2 at) {
-  GameObject* tray = b.Box(name, parent, at, {170, 170});
+                 const std::string& item, Vector2 at, float size = 170) {
+  GameObject* tray = b.Box(name, parent, at, {size, size});
   tray->AddComponent<UIImage>()->sprite = "booster_slot";
   tray->AddComponent<UIButton>();
   tray->AddComponent<ButtonSound>();
-  b.Picture("Icon", tray, {0, 0}, 130, ItemIcon(item));
+  b.Picture("Icon", tray, {0, 0}, size * 0.76f, ItemIcon(item));
   return tray;
 }
 
 }  // namespace
+
+GameObject* ShapeMask(PageBuilder& b, GameObject* parent,
+                      ScreenOrientationMask::ScreenOrientation shape) {
+  GameObject* mask =
+      b.Box(shape == Shape::Portrait ? "Portrait" : "Landscape", parent, {0, 0}, {0, 0});
+  mask->GetComponent<RectTransform>()->Stretch();
+  mask->AddComponent<ScreenOrientationMask>()->screenOrientation = shape;
+  return mask;
+}
 
 const std::string& ItemIcon(const std::string& item) {
   static const std::string none = "seed";
@@ -61,23 +99,28 @@ GameObject* CountBadge(PageBuilder& b, GameObject* parent, const std::string& it
 
 CPanel* BuildBoosterBar(PageBuilder& b) {
   CPanel* panel = b.Panel("BoosterBarPanel", Color::Clear());
-  GameObject* bar = b.Box("BoosterBar", panel->gameObject(), {0, 30}, {900, 200});
-  PageBuilder::Pin(bar, {0.5f, 0});
   const std::vector<BarButton> buttons{
       {"spoon", Type::Page, "BoosterCut", {Limitation::Moves, Limitation::Time}},
       {"finger", Type::Page, "BoosterFinger", {Limitation::Moves, Limitation::Time}},
       {"hand", Type::Page, "BoosterSwitch", {Limitation::Moves, Limitation::Time}},
       {"shaker", Type::Message, "BoosterActivate", {Limitation::Moves, Limitation::Time}},
   };
-  float x = -330;
-  for (const BarButton& button : buttons) {
-    GameObject* tray = Tray(b, bar, std::string("Booster_") + button.item, button.item, {x, 0});
-    CountBadge(b, tray, button.item, {60, 60});
-    tray->AddComponent<BoosterButton>(button.item, button.type, button.value, button.limits);
-    if (button.type == Type::Message) tray->AddComponent<BoosterShake>();
-    x += 220;
+  for (const BoosterLayout& layout : kLayouts) {
+    GameObject* bar =
+        PageBuilder::Pin(b.Box("BoosterBar", ShapeMask(b, panel->gameObject(), layout.shape),
+                               layout.barAt, layout.barSize),
+                         layout.barAnchor);
+    Vector2 at = layout.step * -1.5f;
+    for (const BarButton& button : buttons) {
+      GameObject* tray =
+          Tray(b, bar, std::string("Booster_") + button.item, button.item, at, layout.tray);
+      CountBadge(b, tray, button.item, {layout.tray * 0.36f, layout.tray * 0.36f});
+      tray->AddComponent<BoosterButton>(button.item, button.type, button.value, button.limits);
+      if (button.type == Type::Message) tray->AddComponent<BoosterShake>();
+      at = at + layout.step;
+    }
+    bar->AddComponent<BoosterList>();
   }
-  bar->AddComponent<BoosterList>();
   return panel;
 }
 
@@ -96,14 +139,16 @@ void BuildStartUpBoosterToggles(PageBuilder& b, GameObject* card, Vector2 at) {
 GameObject* BoosterPagePanel(PageBuilder& b, CPanel*& panel, const std::string& name,
                              const std::string& item, const std::string& hint) {
   panel = b.Panel(name + "Panel", Color::Clear());
-  GameObject* banner = b.Box("Banner", panel->gameObject(), {0, 600}, {960, 200});
-  banner->AddComponent<UIImage>()->sprite = "panel";
-  b.Picture("Icon", banner, {-380, 0}, 150, ItemIcon(item));
-  b.CardText(banner, {70, 0}, hint, 56);
-  GameObject* cancel = b.Button(
-                            "CancelBoosterButton", panel->gameObject(), {0, 40}, "Cancel",
-                            [] { ShowPage("Field"); }, true)
-                           ->gameObject();
-  PageBuilder::Pin(cancel, {0.5f, 0});
+  for (const BoosterLayout& layout : kLayouts) {
+    GameObject* banner =
+        PageBuilder::Pin(b.Box("Banner", ShapeMask(b, panel->gameObject(), layout.shape),
+                               layout.bannerAt, layout.bannerSize),
+                         layout.bannerAnchor);
+    banner->AddComponent<UIImage>()->sprite = "panel";
+    b.Picture("Icon", banner, layout.icon, 150, ItemIcon(item));
+    b.CardText(banner, layout.hint, hint, 52);
+    b.Button(
+        "CancelBoosterButton", banner, layout.cancel, "Cancel", [] { ShowPage("Field"); }, true);
+  }
   return b.Box(name, panel->gameObject(), {0, 0}, {0, 0});
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/math.h"
+#include "screens/screen_orientation_mask.h"
 
 class CPanel;
 class GameObject;
@@ -21,5 +22,8 @@ GameObject* BoosterPagePanel(PageBuilder& b, CPanel*& panel, const std::string& 
                              const std::string& item, const std::string& hint);
 // The start-up booster toggles of a level's popup, centred `at` on `card`.
 void BuildStartUpBoosterToggles(PageBuilder& b, GameObject* card, Vector2 at);
+// An object under `parent` whose content shows only on screens of `shape`.
+GameObject* ShapeMask(PageBuilder& b, GameObject* parent,
+                      ScreenOrientationMask::ScreenOrientation shape);
 // The picture the store shows for `item`.
 const std::string& ItemIcon(const std::string& item);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,21 +18,46 @@
 
 namespace {
 
+using Shape = ScreenOrientationMask::ScreenOrientation;
+
 constexpr Color kStoreBackground{0.2f, 0.12f, 0.26f, 0.96f};
 
+// Where the store's parts go on one screen shape.
+struct StoreLayout {
+  Shape shape;
+  Vector2 title, balance, selected;
+  int columns;
+  Vector2 firstOffer, offerStep;
+  float offerWidth;
+  Vector2 back;
+};
+
+// clang-format off
+const StoreLayout kLayouts[] = {
+    // Portrait: two offers a row under the balance and the booster looked for.
+    {Shape::Portrait, {0, 850}, {0, 740}, {0, 600}, 2, {-250, 390}, {500, -250}, 480,
+     {0, -860}},
+    // Landscape: five narrower offers a row, two rows.
+    {Shape::Landscape, {-300, 470}, {300, 470}, {0, 330}, 5, {-750, 90}, {375, -250}, 360,
+     {0, -420}},
+};
+// clang-format on
+
 // One offer: icon, name, amount, price and its buy button.
-void Offer(PageBuilder& b, GameObject* parent, const StoreRow& row, Vector2 at) {
-  GameObject* card = b.Box("Offer_" + row.id, parent, at, {480, 230});
+void Offer(PageBuilder& b, GameObject* parent, const StoreRow& row, Vector2 at, float width) {
+  GameObject* card = b.Box("Offer_" + row.id, parent, at, {width, 230});
   card->AddComponent<UIImage>()->sprite = "panel";
-  b.Picture("Icon", card, {-160, 20}, 130, row.icon);
-  b.CardText(card, {60, 65}, row.name, 46);
-  b.CardText(card, {-160, -75}, "x" + std::to_string(row.goodCount), 42);
-  GameObject* buy = b.Box("Buy_" + row.id, card, {90, -40}, {240, 100});
+  b.Picture("Icon", card, {-width / 3, 20}, width * 0.27f, row.icon);
+  b.CardText(card, {width / 8, 65}, row.name, width < 400 ? 38 : 46);
+  b.CardText(card, {-width / 3, -75}, "x" + std::to_string(row.goodCount), 42);
+  const float buyWidth = std::min(240.f, width * 0.55f);
+  GameObject* buy =
+      b.Box("Buy_" + row.id, card, {width / 2 - buyWidth / 2 - 30, -40}, {buyWidth, 100});
   buy->AddComponent<UIImage>()->sprite = "button";
   auto* button = buy->AddComponent<UIButton>();
   buy->AddComponent<ButtonSound>();
-  b.Picture("Seed", buy, {-70, 0}, 70, "seed");
-  UIText* price = b.Text(buy, {30, 0}, "", 48);
+  b.Picture("Seed", buy, {-buyWidth / 2 + 45, 0}, 64, "seed");
+  UIText* price = b.Text(buy, {buyWidth / 2 - 75, 0}, "", 48);
   auto* offer = card->AddComponent<VexaStorePurchaser>();
   offer->price = price;
   offer->purchaseButton = button;
@@ -40,18 +66,14 @@ void Offer(PageBuilder& b, GameObject* parent, const StoreRow& row, Vector2 at) 
   offer->goodCount = row.goodCount;
 }
 
-}  // namespace
-
-void BuildStorePage(PageBuilder& b) {
-  CPanel* store = b.Panel("StorePanel", kStoreBackground);
-  GameObject* root = store->gameObject();
-  b.Text(root, {0, 850}, "Store", 96);
+void StoreContent(PageBuilder& b, GameObject* root, const StoreLayout& layout) {
+  b.Text(root, layout.title, "Store", 96);
   // The balance.
-  GameObject* balance = b.Box("Balance", root, {0, 740}, {400, 100});
+  GameObject* balance = b.Box("Balance", root, layout.balance, {400, 100});
   b.Picture("Seed", balance, {-110, 0}, 90, "seed");
   b.Text(balance, {60, 0}, "", 64)->gameObject()->AddComponent<ItemCounter>("seed");
   // The booster the player was looking for, when there is one.
-  GameObject* looked = b.Box("BoosterSelected", root, {0, 600}, {960, 150});
+  GameObject* looked = b.Box("BoosterSelected", root, layout.selected, {960, 150});
   std::vector<std::string> icons, names;
   for (const StoreRow& row : StoreTable::Rows()) {
     icons.push_back(row.icon);
@@ -61,16 +83,27 @@ void BuildStorePage(PageBuilder& b) {
   icon->AddComponent<SelectedBoosterIcon>(icons, names);
   b.Label(looked, {60, 30}, "{0}", {"BoosterSelectedName"}, 52);
   b.Label(looked, {60, -30}, "{0}", {"BoosterSelectedPackDescription"}, 36);
-  // Two offers a row.
   const auto& rows = StoreTable::Rows();
-  for (std::size_t i = 0; i < rows.size(); ++i)
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto column = static_cast<float>(static_cast<int>(i) % layout.columns);
+    const auto line = static_cast<float>(static_cast<int>(i) / layout.columns);
     Offer(b, root, rows[i],
-          {i % 2 == 0 ? -250.f : 250.f, 390.f - 250.f * static_cast<float>(i / 2)});
+          layout.firstOffer + Vector2{layout.offerStep.x * column, layout.offerStep.y * line},
+          layout.offerWidth);
+  }
   b.Button(
-      "StoreCloseButton", root, {0, -860}, "Back",
+      "StoreCloseButton", root, layout.back, "Back",
       [] {
         if (UIAssistant::main) UIAssistant::main->ShowPreviousPage();
       },
       true);
+}
+
+}  // namespace
+
+void BuildStorePage(PageBuilder& b) {
+  CPanel* store = b.Panel("StorePanel", kStoreBackground);
+  for (const StoreLayout& layout : kLayouts)
+    StoreContent(b, ShapeMask(b, store->gameObject(), layout.shape), layout);
   b.AddPage("Store", {store});
 }
