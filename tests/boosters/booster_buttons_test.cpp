@@ -64,6 +64,13 @@ TEST_F(BoosterGame, ABoosterWithoutItemsOpensTheStoreShowingThatBooster) {
   auto icon = scene().FindObjectsOfType<SelectedBoosterIcon>();
   ASSERT_EQ(icon.size(), 1u);
   EXPECT_EQ(icon[0]->image->sprite, "item_finger");
+  // The offers name every item; the line over them names the one looked for.
+  GameObject* looked = scene().Find("BoosterSelected");
+  ASSERT_NE(looked, nullptr);
+  bool named = false;
+  for (const UIText* text : looked->GetComponentsInChildren<UIText>())
+    named = named || text->text == "Magic finger";
+  EXPECT_TRUE(named) << "the store's label names the booster";
   // Back on the board, a booster with items opens its own page.
   ASSERT_TRUE(Click("StoreCloseButton"));
   ASSERT_TRUE(StepUntilPage("Field"));

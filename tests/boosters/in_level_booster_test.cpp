@@ -244,13 +244,14 @@ TEST_F(BoosterGame, TheHandWaitsOnASwipeTowardsACellWithoutAChip) {
 TEST_F(BoosterGame, TheShakerPressedTwiceQuicklyShufflesOnceForOneItem) {
   ASSERT_TRUE(Play(Board()));
   Own("shaker", 3);
+  BoosterButton::boosterSelectedId = "spoon";
   ASSERT_TRUE(Click("Booster_shaker"));
   ASSERT_TRUE(Click("Booster_shaker"));
   StepSeconds(4);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(Heard("Shuffle"), 1);
   EXPECT_EQ(Owned("shaker"), 2);
-  EXPECT_EQ(BoosterButton::boosterSelectedId, "") << "a message booster selects nothing";
+  EXPECT_EQ(BoosterButton::boosterSelectedId, "spoon") << "a message booster selects nothing";
 }
 
 TEST_F(BoosterGame, AClickWhileChipsFallDoesNothing) {
