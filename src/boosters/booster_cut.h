@@ -15,6 +15,7 @@ class BoosterCut : public PageBooster {
   Ref<Animation> spoon;
 
  protected:
+  Animation* Tool() const override { return spoon.get(); }
   Routine Run() override { return Cut(); }
 
  private:

@@ -27,6 +27,8 @@ Routine BoosterFinger::Finger() {
   AudioAssistant::Shot("MagicFinger");
   ShowTool(finger.get(), target->transform().position());
   co_await WaitForSeconds{2};
+  // The page left meanwhile: nothing is charmed and nothing spent.
+  if (!Waiting()) co_return;
   if (target) {
     BoosterSupport::Spend(kItem);
     if (FieldAssistant::main)

@@ -17,6 +17,7 @@ class BoosterFinger : public PageBooster {
   static std::string PowerupFor(float r);
 
  protected:
+  Animation* Tool() const override { return finger.get(); }
   Routine Run() override { return Finger(); }
 
  private:

@@ -5,8 +5,8 @@
 #include "session/session_assistant.h"
 
 void BoosterShake::BoosterActivate() {
-  if (busy) return;
-  StartRoutine(CreatingBombs());
+  if (busy || !SessionAssistant::main) return;
+  SessionAssistant::main->StartRoutine(CreatingBombs());
 }
 
 bool BoosterShake::OnMessage(std::string_view name) {
@@ -17,10 +17,10 @@ bool BoosterShake::OnMessage(std::string_view name) {
 
 Routine BoosterShake::CreatingBombs() {
   busy = true;
-  // A shuffle stopped half-way (its button hidden) must not keep every later one out.
   const ScopeExit done{[] { busy = false; }};
   co_await BoosterSupport::WaitForStillBoard(0.1f);
-  if (!SessionAssistant::main) co_return;
-  co_await SessionAssistant::main->Shuffle(true);
+  SessionAssistant* session = SessionAssistant::main;
+  if (!session) co_return;
+  co_await session->Shuffle(true);
   BoosterSupport::Spend(kItem);
 }

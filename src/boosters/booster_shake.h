@@ -16,5 +16,7 @@ class BoosterShake : public Component {
   bool OnMessage(std::string_view name) override;
 
  private:
-  Routine CreatingBombs();
+  // Runs on the session, not on the button: hiding the bar (a pause) neither stops the
+  // shuffle half-way nor lets it go unpaid.
+  static Routine CreatingBombs();
 };

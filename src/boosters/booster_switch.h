@@ -22,6 +22,7 @@ class BoosterSwitch : public PageBooster {
   void Leave() override;
 
  protected:
+  Animation* Tool() const override { return hand.get(); }
   Routine Run() override { return Switch(); }
   // The swipe is redirected, not blocked.
   bool BlocksInput() const override { return false; }

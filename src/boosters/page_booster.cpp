@@ -28,6 +28,7 @@ void PageBooster::Leave() {
   left_ = true;
   pageChange_.Reset();
   if (BlocksInput()) TurnController(true);
+  HideTool(Tool());
 }
 
 void PageBooster::TurnController(bool on) {

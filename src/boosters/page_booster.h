@@ -40,8 +40,10 @@ class PageBooster : public Component {
   Ref<Slot> target;
   // The page is still the booster's: the player may still choose.
   bool Waiting() const { return !left_; }
-  // The page changed or the object went: gives the player's input back.
+  // The page changed or the object went: gives the player's input back and hides the tool.
   virtual void Leave();
+  // The tool the booster shows over the board.
+  virtual Animation* Tool() const = 0;
 
  private:
   bool left_ = true;

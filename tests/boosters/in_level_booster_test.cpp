@@ -7,6 +7,7 @@
 #include "boosters/booster_button.h"
 #include "boosters/booster_finger.h"
 #include "boosters/booster_game.h"
+#include "boosters/booster_shake.h"
 #include "boosters/booster_switch.h"
 #include "obstacles/block.h"
 #include "obstacles/branch.h"
@@ -252,6 +253,26 @@ TEST_F(BoosterGame, TheShakerPressedTwiceQuicklyShufflesOnceForOneItem) {
   EXPECT_EQ(Heard("Shuffle"), 1);
   EXPECT_EQ(Owned("shaker"), 2);
   EXPECT_EQ(BoosterButton::boosterSelectedId, "spoon") << "a message booster selects nothing";
+}
+
+TEST_F(BoosterGame, APauseDuringTheShakersShuffleLetsItFinishAndPay) {
+  ASSERT_TRUE(Play(Board()));
+  Own("shaker", 3);
+  ASSERT_TRUE(Click("Booster_shaker"));
+  ASSERT_TRUE(driver.StepUntil([this] { return Heard("Shuffle") > 0; }, 120));
+  ASSERT_TRUE(Click("PauseButton"));
+  ASSERT_TRUE(StepUntilPage("Pause"));
+  ASSERT_TRUE(Click("ResumeButton"));
+  ASSERT_TRUE(StepUntilPage("Field"));
+  StepSeconds(4);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Owned("shaker"), 2);
+  EXPECT_FALSE(BoosterShake::busy);
+  for (Slot* slot : Slot::all) {
+    const Chip* chip = slot->GetChip();
+    ASSERT_NE(chip, nullptr);
+    EXPECT_FLOAT_EQ(chip->transform().position().x, slot->transform().position().x);
+  }
 }
 
 TEST_F(BoosterGame, AClickWhileChipsFallDoesNothing) {
