@@ -130,4 +130,46 @@ void DrawExtraTime(Painter& p) {
   p.Gloss(face, 0.35f);
 }
 
+void DrawStartBombs(Painter& p) {
+  float s = Size(p);
+  Vector2 c = p.center();
+  // A round bomb in front of a cross-marked one, fuses lit.
+  const struct {
+    Vector2 at;
+    float r;
+    Color color;
+    bool cross;
+  } bombs[] = {{{c.x + s * 0.14f, c.y - s * 0.08f}, s * 0.22f, Rgb(80, 150, 255), true},
+               {{c.x - s * 0.1f, c.y + s * 0.1f}, s * 0.26f, Rgb(255, 90, 90), false}};
+  for (const auto& b : bombs) {
+    Shape body = Shape::Circle(b.at, b.r);
+    Shape fuse = Shape::Capsule({b.at.x + b.r * 0.5f, b.at.y - b.r * 0.8f},
+                                {b.at.x + b.r * 0.85f, b.at.y - b.r * 1.2f}, s * 0.025f);
+    Solid(p, body.Union(fuse), b.color, s);
+    if (b.cross)
+      p.Fill(Shape::Capsule({b.at.x - b.r * 0.5f, b.at.y}, {b.at.x + b.r * 0.5f, b.at.y}, s * 0.03f)
+                 .Union(Shape::Capsule({b.at.x, b.at.y - b.r * 0.5f}, {b.at.x, b.at.y + b.r * 0.5f},
+                                       s * 0.03f)),
+             Rgb(255, 255, 255, 0.9f));
+    p.Gloss(body, 0.45f);
+    Sparkle(p, {b.at.x + b.r * 0.9f, b.at.y - b.r * 1.3f}, s * 0.08f);
+  }
+}
+
+void DrawStartRainbow(Painter& p) {
+  float s = Size(p);
+  Vector2 c{p.center().x, p.center().y + s * 0.18f};
+  const Color bands[] = {Rgb(255, 80, 80),  Rgb(255, 170, 60), Rgb(255, 230, 80),
+                         Rgb(90, 210, 110), Rgb(80, 150, 255), Rgb(170, 100, 230)};
+  Shape below = Shape::RoundedRect({c.x, c.y + s * 0.3f}, {s * 0.6f, s * 0.3f}, 0);
+  float r = s * 0.42f;
+  p.Shadow(Shape::Circle(c, r).Subtract(below), {0, s * 0.03f}, s * 0.05f, 0.35f);
+  for (const Color& band : bands) {
+    Shape ring = Shape::Circle(c, r).Subtract(Shape::Circle(c, r - s * 0.055f)).Subtract(below);
+    p.Fill(ring, band);
+    r -= s * 0.055f;
+  }
+  Sparkle(p, {c.x + s * 0.3f, c.y - s * 0.36f}, s * 0.1f);
+}
+
 }  // namespace ItemArt

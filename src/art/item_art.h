@@ -19,4 +19,9 @@ void DrawExtraMoves(Painter& painter);
 // Extra time: a stopwatch.
 void DrawExtraTime(Painter& painter);
 
+// Start-up bombs: a bomb and a cross bomb.
+void DrawStartBombs(Painter& painter);
+// Start-up rainbow: a rainbow arch.
+void DrawStartRainbow(Painter& painter);
+
 }  // namespace ItemArt

@@ -87,6 +87,11 @@ std::vector<SpriteRecipe> BuildRecipes() {
   add("item_shaker", 1, 1, Cell(ItemArt::DrawShaker));
   add("item_move", 1, 1, Cell(ItemArt::DrawExtraMoves));
   add("item_time", 1, 1, Cell(ItemArt::DrawExtraTime));
+  add("item_bombs", 1, 1, Cell(ItemArt::DrawStartBombs));
+  add("item_rainbow", 1, 1, Cell(ItemArt::DrawStartRainbow));
+  add("item_ladybird", 1, 1, Cell(PowerupArt::DrawLadybird));
+  add("badge", 1, 1, Cell(UiArt::DrawBadge));
+  add("booster_slot", 1, 1, Cell(UiArt::DrawBoosterSlot));
   add("particle", 0.5f, 0.5f, Cell(UiArt::DrawParticle));
   add("lightning", 2, 0.5f, Cell(UiArt::DrawLightning));
   add("map_background", 6, 10, MapArt::DrawMapBackground);

@@ -161,6 +161,33 @@ void DrawSeed(Painter& p) {
   p.Gloss(seed, 0.5f);
 }
 
+void DrawBadge(Painter& p) {
+  float s = Short(p);
+  Vector2 c = p.center();
+  // A round count badge: white ring, cherry face; the count is written over it.
+  Shape disc = Shape::Circle(c, s * 0.44f);
+  Color cherry = Rgb(235, 60, 90);
+  p.Shadow(disc, {0, s * 0.03f}, s * 0.05f, 0.45f);
+  p.Fill(disc, Rgb(255, 255, 255));
+  Shape face = disc.Offset(-s * 0.06f);
+  p.Fill(face, Paint::Linear({0, c.y - s * 0.4f}, Lighter(cherry, 0.3f), {0, c.y + s * 0.4f},
+                             Darker(cherry, 0.2f)));
+  p.Gloss(face, 0.4f);
+}
+
+void DrawBoosterSlot(Painter& p) {
+  float s = Short(p);
+  Vector2 c = p.center();
+  // The round tray a booster's icon sits in on the booster bar.
+  Shape tray = Shape::RoundedRect(c, {s * 0.46f, s * 0.46f}, s * 0.2f);
+  p.Shadow(tray, {0, s * 0.04f}, s * 0.06f, 0.5f);
+  p.Fill(tray.Offset(s * 0.025f), kInk);
+  p.Fill(tray, Paint::Linear({0, c.y - s * 0.46f}, Rgb(255, 244, 214), {0, c.y + s * 0.46f},
+                             Rgb(238, 200, 150)));
+  p.Fill(tray.Offset(-s * 0.07f), Rgb(255, 236, 200, 0.8f));
+  p.Gloss(tray, 0.3f);
+}
+
 void DrawParticle(Painter& p) {
   float s = Short(p);
   p.FillAll(Paint::Radial(

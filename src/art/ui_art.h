@@ -19,6 +19,10 @@ void DrawLife(Painter& painter);
 // The seed, the game's currency.
 void DrawSeed(Painter& painter);
 // A soft white dot for particle effects; tinted by the renderer.
+// A round badge for a count.
+void DrawBadge(Painter& painter);
+// The tray of a booster on the booster bar.
+void DrawBoosterSlot(Painter& painter);
 void DrawParticle(Painter& painter);
 // A glowing strip, white in the middle, fading to the long edges; stretched along a bolt.
 void DrawLightning(Painter& painter);

@@ -3,6 +3,7 @@
 #include "board/field_assistant.h"
 #include "content/tables/session_configuration.h"
 #include "content/templates/board_templates.h"
+#include "content/templates/booster_templates.h"
 #include "content/templates/effect_templates.h"
 #include "content/templates/map_templates.h"
 #include "content/templates/obstacle_templates.h"
@@ -21,6 +22,7 @@ BoardManagers BuildBoardManagers(Scene& scene, std::vector<ContentAssistantItem>
   for (auto& item : EffectTemplates()) items.push_back(std::move(item));
   for (auto& item : ObstacleTemplates()) items.push_back(std::move(item));
   for (auto& item : MapTemplates()) items.push_back(std::move(item));
+  for (auto& item : BoosterTemplates()) items.push_back(std::move(item));
   // A template given here replaces the game's own of the same name.
   for (auto& item : templates) {
     std::erase_if(items, [&](const ContentAssistantItem& own) { return own.name == item.name; });

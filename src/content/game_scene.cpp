@@ -13,6 +13,7 @@
 #include "content/pages/game_pages.h"
 #include "content/profile_managers.h"
 #include "content/shared_state.h"
+#include "content/store_managers.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
 #include "platform/sorting_layers.h"
@@ -44,6 +45,7 @@ GameScene BuildGameScene(Scene& scene, const GameOptions& options,
   game.board.view->backgroundColor = kBackground;
 
   BuildProfileManagers(scene);
+  BuildStoreManagers(scene);
   BuildAudio(scene, {GameAudioContent::SynthesizedSounds(), {}});
   scene.CreateGameObject("MusicArrival")->AddComponent<MusicArrival>();
   BuildLevels(scene, levels);

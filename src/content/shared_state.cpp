@@ -7,6 +7,10 @@
 #include "board/level.h"
 #include "board/slot.h"
 #include "board/util.h"
+#include "boosters/booster_assistant.h"
+#include "boosters/booster_button.h"
+#include "boosters/booster_shake.h"
+#include "boosters/su_booster_button.h"
 #include "chips/sugar_chip.h"
 #include "core/level_profile.h"
 #include "core/session_state.h"
@@ -30,6 +34,7 @@
 #include "session/control_assistant.h"
 #include "session/session_assistant.h"
 #include "store/admob_manager.h"
+#include "store/vexa_store_assistant.h"
 
 void ClearSharedState() {
   // Managers.
@@ -40,6 +45,7 @@ void ClearSharedState() {
   SessionAssistant::main = nullptr;
   AnimationAssistant::main = nullptr;
   ControlAssistant::main = nullptr;
+  ControlAssistant::swap = ControlAssistant::NormalSwap;
   ProfileAssistant::main = nullptr;
   LiveSystemAssistant::main = nullptr;
   UIAssistant::main = nullptr;
@@ -47,6 +53,8 @@ void ClearSharedState() {
   AdmobManager::instance = nullptr;
   LevelMap::main = nullptr;
   ServiceAssistant::main = nullptr;
+  VexaStoreAssistant::main = nullptr;
+  BoosterAssistant::main = nullptr;
   // Calls upward.
   BoardHooks::Clear();
   ProfileHooks::startLevel = nullptr;
@@ -66,6 +74,10 @@ void ClearSharedState() {
   SugarChip::live_count = 0;
   SessionState::scoreC = 10;
   FieldBackground::background.clear();
+  // The boosters: the one looked for, the equipped start-up boosters, a running shuffle.
+  BoosterButton::boosterSelectedId.clear();
+  SUBoosterButton::bag.clear();
+  BoosterShake::busy = false;
   // Counters kept across objects.
   CPanel::uiAnimation = 0;
   GamePauseObject::activeObjectsCount = 0;

@@ -34,7 +34,12 @@ void ProfileAssistant::Start() {
 Routine ProfileAssistant::FirstPass() {
   while (CPanel::uiAnimation > 0) co_await NextFrame{};
   co_await NextFrame{};
-  if (local_profile) local_profile->SetItem("live", LiveSystemAssistant::lives_limit);
+  if (local_profile) {
+    local_profile->SetItem("live", LiveSystemAssistant::lives_limit);
+    for (const auto& [item, count] : firstStartItems)
+      local_profile->SetItem(item, (*local_profile)[item] + count);
+    ItemRefresh::RefreshAll();
+  }
   ProfileHooks::StartLevel(1);
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/event.h"
@@ -19,6 +21,8 @@ class ProfileAssistant : public Component {
 
   // The profile in use; empty until start-up has read it.
   std::optional<UserProfile> local_profile;
+  // Items a player is given on the very first start, besides full lives (a starting balance).
+  std::vector<std::pair<std::string, int32_t>> firstStartItems;
 
   // Writes the profile (the page name is not needed).
   void TryToSaveProfile(const std::string& page);

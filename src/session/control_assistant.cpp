@@ -13,9 +13,14 @@
 #include "platform/screen.h"
 #include "platform/time.h"
 
+ControlAssistant::SwapHandler ControlAssistant::swap = ControlAssistant::NormalSwap;
+
+void ControlAssistant::NormalSwap(Chip* chip, Side side) {
+  Chip::Swap(chip, side);
+}
+
 void ControlAssistant::Awake() {
   main = this;
-  chipSwap_ = swap.Add([](Chip* chip, Side side) { Chip::Swap(chip, side); });
   // A player thinking over a move must not see the screen dim.
   Screen::SetKeepAwake(true);
 }
@@ -80,7 +85,7 @@ void ControlAssistant::Drag(Vector2 at) {
     Slot* slot = pressedSlot.get();
     Chip* chip = slot ? slot->GetChip() : nullptr;
     // A hair of tolerance: a drag exactly on a diagonal asks for both sides.
-    if (degrees <= 45.0001f && chip) swap.Invoke(chip, side);
+    if (degrees <= 45.0001f && chip && swap) swap(chip, side);
   }
   pressedSlot = nullptr;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "core/side.h"
 #include "platform/component.h"
-#include "platform/event.h"
 #include "platform/math.h"
 
 class Camera;
@@ -18,8 +18,23 @@ class Slot;
 class ControlAssistant : public Component {
  public:
   static inline ControlAssistant* main = nullptr;
-  // What a recognised drag calls; the chip's swap is added when the assistant is created.
-  static inline Event<Chip*, Side> swap;
+
+  using SwapHandler = std::function<void(Chip*, Side)>;
+  // What a recognised drag calls: the chip's own swap, unless a booster has taken the
+  // gesture over for a while.
+  static SwapHandler swap;
+  // The chip's own swap, what `swap` answers with normally.
+  static void NormalSwap(Chip* chip, Side side);
+
+  // Hands the swap gesture to `handler` for as long as it lives, then back to the chip's
+  // own swap, however it goes (a booster page closed half-way gives the gesture back).
+  class SwapRedirect {
+   public:
+    explicit SwapRedirect(SwapHandler handler) { swap = std::move(handler); }
+    SwapRedirect(const SwapRedirect&) = delete;
+    SwapRedirect& operator=(const SwapRedirect&) = delete;
+    ~SwapRedirect() { swap = NormalSwap; }
+  };
 
   // The collider found by the last press.
   Ref<Collider2D> hit;
@@ -45,6 +60,4 @@ class ControlAssistant : public Component {
   Collider2D* ColliderAt(Vector2 screenPoint) const;
   void Press(Vector2 at);
   void Drag(Vector2 at);
-
-  Event<Chip*, Side>::Subscription chipSwap_;
 };

@@ -18,6 +18,7 @@
 #include "screens/game_camera.h"
 #include "session/session_assistant.h"
 #include "store/admob_manager.h"
+#include "store/vexa_store_assistant.h"
 
 namespace {
 
@@ -94,6 +95,9 @@ Routine SessionAssistant::YouWin() {
   if (UserProfile* profile = Profile()) {
     if (profile->current_level == level && Level::all.count(level + 1) > 0)
       profile->current_level += 1;
+    // Seeds for the stars earned here for the first time, before the best score moves.
+    if (VexaStoreAssistant::main && LevelProfile::main)
+      VexaStoreAssistant::main->RewardWin(*LevelProfile::main, profile->GetScore(level), score);
     profile->SetScore(level, score);
   }
   if (GameCamera::main) GameCamera::main->HideField();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/util.h"
+#include "boosters/booster_button.h"
 #include "core/level_profile.h"
 #include "hud/dina_label.h"
 #include "platform/fake_clock.h"
@@ -15,6 +16,7 @@
 #include "profile/profile_test_fixtures.h"
 #include "profile/user_profile.h"
 #include "session/session_assistant.h"
+#include "store/vexa_store_assistant.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -93,13 +95,20 @@ TEST_F(WordTable, EveryWordReadsItsGameValue) {
        },
        "00:00"},
       {"NoSuchWord", none, ""},
+      // The store's words, once a booster was looked for and a win paid.
+      {"BoosterSelectedName",
+       [](SessionAssistant&, UserProfile&) { BoosterButton::boosterSelectedId = "hand"; }, "Hand"},
+      {"SeedsCredited", none, ""},
+      {"SeedsCredited",
+       [](SessionAssistant&, UserProfile&) { VexaStoreAssistant::main->lastWinReward = 20; },
+       "+20 seeds"},
   };
   for (const WordCase& c : cases) {
     SCOPED_TRACE(c.word);
     c.set(*session(), profile());
     EXPECT_EQ(DinaLabel::Value(c.word), c.shows);
   }
-  EXPECT_EQ(DinaLabel::words.size(), 21u);
+  EXPECT_EQ(DinaLabel::words.size(), 22u);
 }
 
 TEST_F(WordTable, LabelFillsItsFormatInPlaceholderOrder) {

@@ -81,11 +81,13 @@ TEST_F(LevelFlow, OutOfMovesBelowTheFirstStarOffersExtraMovesOrTheLoss) {
   ASSERT_TRUE(StepUntilPage("NoMoreMoves"));
   EXPECT_EQ(Played("NoMoreMoves"), 1);
   EXPECT_TRUE(session()->wait);
-  // Without a "move" item the offer does nothing and the page stays.
+  // Without a "move" item the offer leads to the store, and back to the offer unchanged.
   ASSERT_TRUE(Click("TakeExtraButton"));
-  StepSeconds(1);
-  EXPECT_EQ(Page(), "NoMoreMoves");
+  ASSERT_TRUE(StepUntilPage("Store"));
+  ASSERT_TRUE(Click("StoreCloseButton"));
+  ASSERT_TRUE(StepUntilPage("NoMoreMoves"));
   EXPECT_EQ(session()->movesCount, 0);
+  EXPECT_TRUE(session()->wait);
   profile().SetItem("move", 1);
   ASSERT_TRUE(Click("TakeExtraButton"));
   ASSERT_TRUE(StepUntilPage("Field"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,8 +33,11 @@ class PlayerInput : public BoardTest {
            "B R G"});
     managers.camera->ShowField(FieldAssistant::width(), FieldAssistant::height());
     Step(60);
-    requests_ = ControlAssistant::swap.Add(
-        [this](Chip* chip, Side side) { requests.emplace_back(chip, side); });
+    // Every request is kept and still swaps, as the chip's own handler does.
+    requests_.emplace([this](Chip* chip, Side side) {
+      requests.emplace_back(chip, side);
+      ControlAssistant::NormalSwap(chip, side);
+    });
   }
   Vector2 Centre() const { return *CellOnScreen(1, 1); }
   // A drag from the centre cell, `fraction` of the screen height long, `degrees` from the right.
@@ -46,7 +50,7 @@ class PlayerInput : public BoardTest {
   std::vector<std::pair<Chip*, Side>> requests;
 
  private:
-  Event<Chip*, Side>::Subscription requests_;
+  std::optional<ControlAssistant::SwapRedirect> requests_;
 };
 
 struct DragCase {

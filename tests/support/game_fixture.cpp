@@ -45,6 +45,16 @@ LevelProfile GameTest::Level(const std::vector<std::string>& rows, int moves) {
   return level;
 }
 
+std::vector<std::string> GameTest::FedBoard(int width, int height) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < height; ++r) {
+    std::string row;
+    for (int x = 0; x < width; ++x) row += (x ? " " : "") + std::string(r == 0 ? "?g" : "?");
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 void GameTest::Game(std::vector<LevelProfile> levels) {
   auto store = std::make_shared<MemoryKeyValueStore>();
   disk = store->disk();

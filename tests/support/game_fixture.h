@@ -34,6 +34,8 @@ class GameTest : public EngineTest {
   // A level drawn as for LevelDrawing: a score level with `moves` moves and stars at
   // 100, 200 and 300 points.
   static LevelProfile Level(const std::vector<std::string>& rows, int moves = 20);
+  // A drawing of `width` x `height` random chips whose top row generates new ones.
+  static std::vector<std::string> FedBoard(int width, int height);
   // Builds the game with `levels` as levels 1, 2, ... and steps until the level list shows.
   void Game(std::vector<LevelProfile> levels);
 

@@ -26,5 +26,9 @@ UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
   CPanel* won = BuildYouWinPage(b);
   BuildYouWinBestScorePage(b, won);
   BuildYouLosePage(b);
+  BuildBoosterCutPage(b, field, clock);
+  BuildBoosterFingerPage(b, field, clock);
+  BuildBoosterSwitchPage(b, field, clock);
+  BuildStorePage(b);
   return ui;
 }

@@ -1,3 +1,4 @@
+#include "content/pages/booster_widgets.h"
 #include "content/pages/page_builder.h"
 #include "content/pages/pages.h"
 #include "hud/target_description_display.h"
@@ -9,20 +10,23 @@
 
 void BuildLevelSelectedPopupPage(PageBuilder& b, CPanel* levelList) {
   CPanel* selected = b.Panel("LevelSelectedPopupPanel", kDim);
-  GameObject* card = b.Card(selected, 1000);
-  b.CardLabel(card, {0, 360}, "Level {0}", {"CurrentLevel"}, 96);
-  b.CardLabel(card, {0, 240}, "{0}", {"TargetModeName"}, 64);
+  GameObject* card = b.Card(selected, 1300);
+  b.CardLabel(card, {0, 510}, "Level {0}", {"CurrentLevel"}, 96);
+  b.CardLabel(card, {0, 390}, "{0}", {"TargetModeName"}, 64);
   // What the level asks and how long the player has for it.
-  UIText* description = b.CardText(card, {0, 80}, "", 44);
+  UIText* description = b.CardText(card, {0, 230}, "", 44);
   description->gameObject()->GetComponent<RectTransform>()->sizeDelta = {820, 170};
   description->gameObject()->AddComponent<TargetDescriptionDisplay>();
-  UIButton* play = b.Button("StartButton", card, {0, -150}, "Play", [] {});
+  // Equipping spends nothing; the items go when the board is built.
+  b.CardText(card, {0, 110}, "Start with", 48);
+  BuildStartUpBoosterToggles(b, card, {0, -20});
+  UIButton* play = b.Button("StartButton", card, {0, -230}, "Play", [] {});
   // The start waits for the popup to settle, so "Loading" is never skipped.
   Ref<StarLevelButton> start = play->gameObject()->AddComponent<StarLevelButton>();
   play->onClick.back() = [start] {
     if (StarLevelButton* button = start.get()) button->OnClick();
   };
   b.Button(
-      "SelectedCloseButton", card, {0, -350}, "Back", [] { ShowPage("LevelList"); }, true);
+      "SelectedCloseButton", card, {0, -430}, "Back", [] { ShowPage("LevelList"); }, true);
   b.AddPage("LevelSelectedPopup", {levelList, selected});
 }

@@ -1,9 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "boosters/booster_button.h"
 #include "content/pages/page_builder.h"
 #include "content/pages/pages.h"
 #include "core/level_profile.h"
+#include "hud/item_counter.h"
+#include "hud/item_mask.h"
 #include "hud/limitation_mask.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
@@ -16,7 +19,17 @@ bool TimeLimited() {
   return LevelProfile::main && LevelProfile::main->limitation == Limitation::Time;
 }
 
+const char* ExtraItem() {
+  return TimeLimited() ? "time" : "move";
+}
+
+// Without the item the offer leads to the store, and back here once bought.
 void TakeExtra() {
+  if (ItemCounter::Count(ExtraItem()) <= 0) {
+    BoosterButton::boosterSelectedId = ExtraItem();
+    ShowPage("Store");
+    return;
+  }
   OnSession(TimeLimited() ? &SessionAssistant::AddExtraTime : &SessionAssistant::AddExtraMoves);
 }
 }  // namespace
@@ -34,6 +47,19 @@ void BuildNoMoreMovesPage(PageBuilder& b, CPanel* field) {
     GameObject* mask = b.Box("ExtraOffer", caption, {0, 0}, {500, 150});
     mask->AddComponent<LimitationMask>(std::vector<Limitation>{limit});
     b.Text(mask, {0, 0}, offer, 60);
+  }
+  // How many the player holds, or where to get one.
+  for (const char* item : {"move", "time"}) {
+    GameObject* owned = b.Box(std::string("Owned_") + item, card, {0, 130}, {800, 80});
+    owned->AddComponent<LimitationMask>(std::vector<Limitation>{
+        std::string(item) == "move" ? Limitation::Moves : Limitation::Time});
+    GameObject* some = b.Box("Some", owned, {0, 0}, {800, 80});
+    some->AddComponent<ItemMask>(item, ItemMask::ComparisonOperator::Greater, 0);
+    UIText* count = b.CardText(some, {0, 0}, "", 48);
+    count->gameObject()->AddComponent<ItemCounter>(item);
+    GameObject* none = b.Box("None", owned, {0, 0}, {800, 80});
+    none->AddComponent<ItemMask>(item, ItemMask::ComparisonOperator::Equal, 0);
+    b.CardText(none, {0, 0}, "Get some in the store", 48);
   }
   b.Button("DeclineButton", card, {0, -200}, "Give up",
            [] { OnSession(&SessionAssistant::Continue); });

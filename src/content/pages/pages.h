@@ -40,3 +40,9 @@ CPanel* BuildYouWinPage(PageBuilder& b);
 void BuildYouWinBestScorePage(PageBuilder& b, CPanel* won);
 // The loss page.
 void BuildYouLosePage(PageBuilder& b);
+// The boosters' own pages over the board: the spoon, the magic finger, the hand.
+void BuildBoosterCutPage(PageBuilder& b, CPanel* field, CPanel* clock);
+void BuildBoosterFingerPage(PageBuilder& b, CPanel* field, CPanel* clock);
+void BuildBoosterSwitchPage(PageBuilder& b, CPanel* field, CPanel* clock);
+// The store: the balance, the booster looked for and every offer.
+void BuildStorePage(PageBuilder& b);

@@ -18,6 +18,8 @@ CPanel* BuildYouWinPage(PageBuilder& b) {
   b.StarRow(card, {0, 258}, true);
   b.CardLabel(card, {0, 126}, "Score {0}", {"CurrentScore"}, 64);
   b.CardLabel(card, {0, 64}, "Best {0}", {"BestScore"}, 48);
+  // The seeds this win credited, for stars earned here for the first time.
+  b.CardLabel(card, {0, 12}, "{0}", {"SeedsCredited"}, 40);
   Compact(b.Button("NextLevelButton", card, {0, -45}, "Next level",
                    [] { OnSession(&SessionAssistant::PlayNextLevel); }));
   Compact(b.Button("WinReplayButton", card, {0, -210}, "Replay",

@@ -32,12 +32,13 @@ Clip Burst(const std::string& name, float swell, float length, const std::string
 }
 
 // The ladybird's picture, on the child that turns with its heading.
-void AddHeading(GameObject& ladybird) {
+void AddHeading(GameObject& ladybird, Color tint = Color::White()) {
   GameObject* direction = ladybird.scene().CreateGameObject("Direction", &ladybird);
   auto* renderer = direction->AddComponent<SpriteRenderer>();
   renderer->sprite = "ladybird";
   renderer->size = {0.63f, 0.63f};
   renderer->sortingOrder = kChipOrder;
+  renderer->SetColor(tint);
 }
 
 void AddClips(GameObject& object, std::initializer_list<Clip> clips) {
@@ -102,5 +103,14 @@ std::vector<ContentAssistantItem> PowerupTemplates() {
                      AddClips(o, {ladybirdBump, ladybirdCrush});
                      o.AddComponent<Ladybird>();
                    }});
+  // The start-up booster's ladybirds, one per colour: the same flight in a tinted coat.
+  for (int id = 0; id < static_cast<int>(Chip::chipTypes.size()); ++id)
+    items.push_back(
+        {"Ladybird" + std::string(Chip::chipTypes[id]), "powerups", [id](GameObject& o) {
+           AddChip(o, "", 10, 5);
+           AddHeading(o, Color::Lerp(Color::White(), Chip::colors[id], 0.45f));
+           AddClips(o, {ladybirdBump, ladybirdCrush});
+           o.AddComponent<Ladybird>();
+         }});
   return items;
 }
