@@ -22,6 +22,7 @@
 #include "platform/web/local_storage_key_value_store.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_game_loop.h"
+#include "screens/c_panel.h"
 #include "screens/ui_assistant.h"
 #include "session/control_assistant.h"
 #include "session/session_assistant.h"
@@ -66,6 +67,8 @@ void InstallSave() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* sugar_probe() {
   nlohmann::json out;
   out["page"] = UIAssistant::main ? UIAssistant::main->GetCurrentPage() : "";
+  // Panels still sliding in or out take no taps.
+  out["panelsMoving"] = CPanel::uiAnimation > 0;
   out["level"] = LevelProfile::main ? LevelProfile::main->level : 0;
   SessionAssistant* session = SessionAssistant::main;
   out["playing"] = session && session->isPlaying;

@@ -70,7 +70,8 @@ async function waitFor(page, what, check, seconds = 20) {
     texts: last.texts.map((t) => t.text) })}`);
 }
 
-// A finger put down at `from`, slid to `to` over a few frames and lifted.
+// A finger put down at `from`, slid to `to` over a few frames and lifted (a
+// tap when they are the same point).
 async function touchDrag(page, from, to) {
   const cdp = await page.context().newCDPSession(page);
   const point = (p) => [{ x: p[0], y: p[1], id: 1 }];
@@ -87,9 +88,10 @@ async function touchDrag(page, from, to) {
 }
 
 async function tapText(page, text) {
-  const seen = await waitFor(page, `the text "${text}"`, (p) => p.texts.some((t) => t.text === text));
+  const seen = await waitFor(page, `the text "${text}" on still panels`,
+                             (p) => !p.panelsMoving && p.texts.some((t) => t.text === text));
   const at = seen.texts.find((t) => t.text === text).at;
-  await page.touchscreen.tap(at[0], at[1]);
+  await touchDrag(page, at, at);
 }
 
 // The canvas's colour at a page point (CSS pixels).

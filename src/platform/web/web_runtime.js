@@ -393,11 +393,14 @@ var SugarWeb = {
         batch.changes.forEach(function (entry) { change(prefix + entry[0], entry[1]); });
         return 1;
       } catch (e) {
+        // Every changed entry goes first, which frees the room the old values
+        // had; then the old values go back.
+        undo.forEach(function (entry) { store.removeItem(entry[0]); });
         for (var j = undo.length - 1; j >= 0; --j) {
+          if (undo[j][1] === null) continue;
           try {
-            if (undo[j][1] === null) store.removeItem(undo[j][0]);
-            else store.setItem(undo[j][0], undo[j][1]);
-          } catch (ignored) { /* putting back an older, smaller value */ }
+            store.setItem(undo[j][0], undo[j][1]);
+          } catch (ignored) { /* the room it had is free again; nothing more to try */ }
         }
         return 0;
       }
