@@ -35,8 +35,9 @@ command -v npm >/dev/null || extra+=(npm)
 scripts/install-deps.sh "${extra[@]}"
 
 # The optimizer of Debian's emscripten needs acorn; the tests need playwright-core.
-if ! cmp -s tests/web/package-lock.json tests/web/node_modules/.package-lock.json 2>/dev/null; then
-  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+if ! cmp -s tests/web/package-lock.json tests/web/node_modules/.installed-lock.json 2>/dev/null; then
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error &&
+    cp package-lock.json node_modules/.installed-lock.json)
 fi
 
 cmake --preset web >/dev/null

@@ -29,7 +29,7 @@ test('the game starts on a phone screen and draws the board where its cells are'
   await context.close();
 });
 
-test('a touch drag between two chips swaps them and scores', async () => {
+test('a touch drag between two chips swaps them, scores and opens the sound', async () => {
   const context = await newPhone();
   const page = await openGame(context);
   const board = await playing(page);
@@ -41,6 +41,14 @@ test('a touch drag between two chips swaps them and scores', async () => {
   await waitFor(page, 'the board to settle', (p) => p.calm);
   const now = [await pixelAt(page, move.from), await pixelAt(page, move.to)];
   assert.notDeepEqual(now, before, 'the two cells look as they did before the swap');
+  // The first touch opened the sound, and the level's music plays on.
+  const sound = await page.evaluate(() => {
+    const audio = Module.SugarWeb.audio;
+    const looping = [...audio.voices.values()].filter((v) => v.loop && v.node);
+    return { state: audio.context && audio.context.state, music: looping.length };
+  });
+  assert.equal(sound.state, 'running');
+  assert.ok(sound.music >= 1, 'a looping voice plays');
   assert.deepEqual(page.errors, []);
   await context.close();
 });
