@@ -86,7 +86,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sugar_probe() {
   if (session && session->CanIWait())
     for (const Move& move : session->FindMoves()) {
       const auto from = CellPixel(move.fromX, move.fromY), to = CellPixel(move.toX, move.toY);
-      if (from && to) moves.push_back({{"from", PagePoint(*from)}, {"to", PagePoint(*to)}});
+      if (from && to)
+        moves.push_back(
+            {{"from", PagePoint(*from)}, {"to", PagePoint(*to)}, {"potential", move.potencial}});
     }
   out["moves"] = moves;
   nlohmann::json texts = nlohmann::json::array();

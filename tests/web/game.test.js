@@ -2,7 +2,7 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { newPhone, openGame, waitFor, touchDrag, pixelAt, playing } = require('./browser.js');
+const { newPhone, openGame, probe, waitFor, touchDrag, pixelAt, playing } = require('./browser.js');
 
 test('the game starts on a phone screen and draws the board where its cells are', async (t) => {
   const context = await newPhone();
@@ -63,7 +63,9 @@ test('a level won by touch is shown won after a reload', async (t) => {
     const now = await waitFor(page, 'a calm board or the end of the level',
                               (p) => (p.playing && p.calm && p.moves.length > 0) || !p.playing, 30);
     if (!now.playing) break;
-    await touchDrag(page, now.moves[0].from, now.moves[0].to);
+    // The move that promises most, as a player after the level would pick.
+    const best = now.moves.reduce((a, b) => (b.potential > a.potential ? b : a));
+    await touchDrag(page, best.from, best.to);
     ++moves;
     assert.ok(moves <= 60, 'the level should be won within its moves');
     await page.waitForTimeout(100);
@@ -73,7 +75,8 @@ test('a level won by touch is shown won after a reload', async (t) => {
   const mean = spent.reduce((a, b) => a + b, 0) / spent.length;
   t.diagnostic(`frame time while cascading: mean ${mean.toFixed(2)} ms, 95th percentile ` +
                `${spent[Math.floor(spent.length * 0.95)].toFixed(2)} ms over ${spent.length} frames`);
-  await waitFor(page, 'the win page', (p) => p.page.startsWith('YouWin'), 60);
+  await waitFor(page, 'the win page', (p) => p.page.startsWith('YouWin') || p.page === 'YouLose', 60);
+  assert.match((await probe(page)).page, /^YouWin/, 'the level was won');
 
   await page.reload();
   const list = await waitFor(page, 'the level list', (p) => p.page === 'LevelList');
