@@ -2,7 +2,7 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { newPhone, openGame, waitFor, tapText } = require('./browser.js');
+const { newPhone, openGame, waitFor, tapText, playing } = require('./browser.js');
 
 const PREFIX = 'sugar-seeds/';
 
@@ -80,5 +80,31 @@ test('a save the browser refuses part-way leaves every entry as it was', async (
   await waitFor(page, 'the board again', (p) => p.page === 'Field');
   assert.notEqual((await saved(page)).Profile_last_save, before.Profile_last_save);
   assert.ok(page.errors.some((e) => /refused to save/.test(e)), `errors: ${page.errors}`);
+  await context.close();
+});
+
+test('hiding the page pauses the level and saves; showing it again draws the game', async () => {
+  const context = await newPhone();
+  const page = await openGame(context);
+  await playing(page);
+  const before = await saved(page);
+  // As when the player switches to another app: the page's visibility changes.
+  const setHidden = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+    Object.defineProperty(document, 'visibilityState', { configurable: true,
+                                                         get: () => (hidden ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  const hidden = await saved(page);
+  assert.notEqual(hidden.Profile_last_save, before.Profile_last_save, 'saved on hiding');
+  const frames = await page.evaluate(() => Module.frameStats.frames);
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => Module.frameStats.frames), frames, 'no frames while hidden');
+  await setHidden(false);
+  await waitFor(page, 'the pause page', (p) => p.page === 'Pause');
+  await tapText(page, 'Resume');
+  await playing(page);
+  assert.deepEqual(page.errors, []);
   await context.close();
 });
