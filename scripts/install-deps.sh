@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game builds and tests with (as root or through sudo).
+# Installs the Debian packages the game builds and tests with (as root or through sudo), and
+# any more packages named as arguments.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+packages=("$@" cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libfontconfig-dev fonts-dejavu-core xvfb xauth xdotool x11-apps python3)
 missing=()

@@ -144,7 +144,8 @@ class Reader {
 
   void RefuseUnknownFields(const json& root) const {
     for (const auto& [key, value] : root.items()) {
-      if (std::ranges::find(FieldNames(), key) != FieldNames().end()) continue;
+      const auto& names = FieldNames();
+      if (std::find(names.begin(), names.end(), key) != names.end()) continue;
       const std::string_view near = NearestFieldName(key);
       Fail(key, near.empty() ? "is not a level field (names are case-sensitive)"
                              : "is not a level field; did you mean " + Quoted(near) + "?");
@@ -265,7 +266,8 @@ std::string ReadText(const std::filesystem::path& path) {
 std::optional<int32_t> LevelNumber(const std::filesystem::path& file) {
   const std::string stem = file.stem().string();
   if (stem.empty() || stem.size() > 9 ||
-      !std::ranges::all_of(stem, [](unsigned char c) { return std::isdigit(c) != 0; })) {
+      !std::all_of(stem.begin(), stem.end(),
+                   [](unsigned char c) { return std::isdigit(c) != 0; })) {
     return std::nullopt;
   }
   return std::stoi(stem);

@@ -1,7 +1,8 @@
 // Writing levels, in the format the readers take.
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,17 @@ void WriteGrid(std::ostream& out, const LevelProfile& profile, const GridField& 
   out << "\n  ]";
 }
 
+// The shortest text that reads back to the same float.
+std::string ShortestFloat(float value) {
+  char text[32];
+  for (int digits = 1; digits < 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) return text;
+  }
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return text;
+}
+
 template <typename Kind, typename NameOf>
 std::string NameOrNumber(Kind kind, NameOf nameOf) {
   const std::string_view name = nameOf(kind);
@@ -63,10 +75,7 @@ std::string LevelFile::Write(const LevelProfile& profile) {
     out << separator << Quoted(field.name) << ": " << profile.*field.member;
     separator = ",\n  ";
   }
-  // The shortest text that reads back to the same float.
-  char portion[32];
-  const auto written = std::to_chars(std::begin(portion), std::end(portion), profile.buttonPortion);
-  out << separator << "\"buttonPortion\": " << std::string_view(portion, written.ptr);
+  out << separator << "\"buttonPortion\": " << ShortestFloat(profile.buttonPortion);
   out << separator << "\"target\": " << NameOrNumber(profile.target, TargetName);
   out << separator << "\"limitation\": " << NameOrNumber(profile.limitation, LimitationName);
   out << separator << "\"countOfEachTargetCount\": [";

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
+
+#include "platform/coroutine_compat.h"
 
 // Routines: behaviour that spans frames, written as C++20 coroutines.
 //

@@ -28,3 +28,12 @@ constexpr TextAlignment AlignmentOf(TextAnchor anchor) {
       return TextAlignment::Right;
   }
 }
+
+// Where a block of text sits along one side of its rectangle for `anchor`: 0 at
+// the start (left, bottom), 1 at the end.
+constexpr float HorizontalPlace(TextAnchor anchor) {
+  return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f;
+}
+constexpr float VerticalPlace(TextAnchor anchor) {
+  return 1.f - static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f;
+}

@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/line_pieces.h"
+
 namespace {
 
 Uint8 Channel(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
-}
-
-// Where a block of text sits along one side of its rectangle: 0 at the start
-// (left, bottom), 1 at the end.
-float HorizontalPlace(TextAnchor anchor) {
-  return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f;
-}
-float VerticalPlace(TextAnchor anchor) {
-  return 1.f - static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f;
 }
 
 }  // namespace
@@ -78,29 +71,12 @@ void SdlRenderer::Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vect
 }
 
 void SdlRenderer::Line(const DrawItem& item) {
-  const auto& p = item.points;
-  if (p.size() < 2) return;
-  float total = 0;
-  for (size_t i = 1; i < p.size(); ++i) total += Vector2::Distance(p[i - 1], p[i]);
-  if (total <= 0) return;
-  float along = 0;
-  for (size_t i = 1; i < p.size(); ++i) {
-    const Vector2 a = p[i - 1], b = p[i];
-    const float length = Vector2::Distance(a, b);
-    if (length <= 0) continue;
-    const float t0 = along / total, t1 = (along + length) / total;
-    along += length;
-    const Vector2 dir = (b - a) / length;
-    const Vector2 normal{-dir.y, dir.x};
-    const float w0 = Mathf::Lerp(item.width, item.endWidth, t0) * 0.5f;
-    const float w1 = Mathf::Lerp(item.width, item.endWidth, t1) * 0.5f;
-    const Color c0 = Color::Lerp(item.color, item.endColor, t0);
-    const Color c1 = Color::Lerp(item.color, item.endColor, t1);
+  for (const LinePiece& piece : LinePieces(item)) {
     const int first = static_cast<int>(vertices_.size());
-    Vertex(a - normal * w0, c0, 0, 0);
-    Vertex(b - normal * w1, c1, 0, 0);
-    Vertex(b + normal * w1, c1, 0, 0);
-    Vertex(a + normal * w0, c0, 0, 0);
+    Vertex(piece.corners[0], piece.startColor, 0, 0);
+    Vertex(piece.corners[1], piece.endColor, 0, 0);
+    Vertex(piece.corners[2], piece.endColor, 0, 0);
+    Vertex(piece.corners[3], piece.startColor, 0, 0);
     for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
   }
 }
