@@ -6,5 +6,5 @@
 
 void LimitationMask::Refresh() {
   const LevelProfile* level = LevelProfile::main.get();
-  SetVisible(level && std::ranges::find(visibleMask, level->limitation) != visibleMask.end());
+  SetVisible(level && std::find(visibleMask.begin(), visibleMask.end(), level->limitation) != visibleMask.end());
 }

@@ -6,5 +6,5 @@
 
 bool ModeMask::Shows() const {
   const LevelProfile* level = LevelProfile::main.get();
-  return level && std::ranges::find(visibleMask, level->target) != visibleMask.end();
+  return level && std::find(visibleMask.begin(), visibleMask.end(), level->target) != visibleMask.end();
 }
