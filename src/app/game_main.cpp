@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   if (game.status) return *game.status;
   const GameOptions& options = game.command.options;
   return game.Run([&] {
-    const std::vector<LevelProfile> levels = GameLevels(options);
+    const std::vector<LevelProfile>& levels = game.levels;
     SdlWindowSettings settings;
     settings.width = options.width;
     settings.height = options.height;
