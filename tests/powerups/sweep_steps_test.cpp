@@ -7,6 +7,7 @@
 #include "obstacles/branch.h"
 #include "platform/time.h"
 #include "powerups/bomb_mix_effect.h"
+#include "session/animation_assistant.h"
 #include "session/session_assistant.h"
 #include "support/powerup_fixture.h"
 
@@ -127,5 +128,34 @@ TEST_F(SimpleCrossSweep, TakesElevenStepsEvenNearAnEdge) {
   EXPECT_EQ(centre->hits, std::vector<bool>{false});
   EXPECT_EQ(band->hits.front(), true) << "band cells take forced hits";
 }
+
+// (4, 3), on the row of a cross bomb at (2, 3), swapped with (4, 4) below it;
+// the bomb goes off `frames` frames into the swap.
+class SwapUnderACrossBomb : public PowerupTest, public ::testing::WithParamInterface<int> {};
+
+// A chip on a ray that is being swapped is held, then moves off the ray before
+// the sweep comes and back after it: it must fall again like every other chip
+// the sweep held.
+TEST_P(SwapUnderACrossBomb, LeavesNoChipFrozenAndEveryCellFilled) {
+  std::vector<std::string> refilled = kBoard;
+  refilled[0] = "Rg Gg Bg Yg Pg";
+  Board(refilled);
+  Chip* bomb = Put(2, 3, "CrossBomb");
+  Step();
+  managers.animation->SwapTwoItem(ChipAt(4, 3), ChipAt(4, 4), false);
+  Step(GetParam());
+  ASSERT_TRUE(managers.animation->swaping);
+  SetOff(bomb);
+  ASSERT_TRUE(Settle());
+  StepSeconds(1);
+  ASSERT_TRUE(Settle());
+  for (const Slot* slot : Slot::all) {
+    const Chip* chip = slot->GetChip();
+    ASSERT_NE(chip, nullptr) << slot->key() << " was never refilled";
+    EXPECT_TRUE(chip->can_move) << slot->key() << " holds a chip frozen for good";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Powerups, SwapUnderACrossBomb, ::testing::Range(1, 12));
 
 }  // namespace
