@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "board/slot.h"
@@ -126,7 +127,29 @@ TEST_F(SimpleCrossSweep, TakesElevenStepsEvenNearAnEdge) {
   for (size_t i = 1; i < eventTimes.size(); ++i)
     EXPECT_GE(eventTimes[i] - eventTimes[i - 1], 0.05f - 1e-4f) << "step " << i;
   EXPECT_EQ(centre->hits, std::vector<bool>{false});
+  ASSERT_FALSE(band->hits.empty()) << "the sweep missed the band";
   EXPECT_EQ(band->hits.front(), true) << "band cells take forced hits";
+}
+
+using CrossBombHits = PowerupTest;
+
+// The sweep's hits are forced: they reach an obstacle on the ray even though no
+// match is made beside it.
+TEST_F(CrossBombHits, EveryCellOfTheRaysTakesAForcedHit) {
+  Board(kBoard);
+  RecordingObstacle* onRow = AddObstacle(4, 3);
+  RecordingObstacle* onColumn = AddObstacle(2, 0);
+  RecordingObstacle* offRays = AddObstacle(4, 0);
+  Chip* bomb = Put(2, 3, "CrossBomb");
+  Step();
+  SetOff(bomb);
+  ASSERT_TRUE(Settle());
+  // The sweep's own hit comes first; the cascades after it may add plain ones.
+  for (const RecordingObstacle* onRay : {onRow, onColumn}) {
+    ASSERT_FALSE(onRay->hits.empty()) << "the sweep missed a cell of its rays";
+    EXPECT_TRUE(onRay->hits.front());
+  }
+  EXPECT_EQ(std::count(offRays->hits.begin(), offRays->hits.end(), true), 0);
 }
 
 // (4, 3), on the row of a cross bomb at (2, 3), swapped with (4, 4) below it;
