@@ -8,17 +8,13 @@
 
 #include "core/side.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/headless/mouse_drag.h"
 #include "platform/math.h"
 
 class AudioAssistant;
 
 // Screen pixel of the centre of cell (x, y) as the board camera shows it.
 std::optional<Vector2> CellOnScreen(int x, int y);
-
-// Drags the mouse through the real input path: it moves to `from` and
-// presses, a frame steps, it moves to `to`, a frame steps, it releases and a
-// frame steps.
-void DragMouse(HeadlessDriver& driver, Vector2 from, Vector2 to);
 
 // Drags from the centre of cell (x, y) towards `side`, `fraction` of the
 // screen height long. Fails, naming the cause, when the cell is missing or the
