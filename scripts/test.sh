@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, checks that no include goes up the layers, builds the test build
 # (AddressSanitizer + UBSan), checks that no function or variable is defined twice in the
-# game's libraries, and runs every test.
+# game's libraries, and runs every test; beside the tests, each fuzz target runs for 30 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,4 +9,13 @@ scripts/include-matrix.py --check >/dev/null
 cmake --preset test >/dev/null
 cmake --build --preset test
 scripts/check-duplicate-symbols.sh build/test
-ctest --preset test
+mkdir -p build
+scripts/fuzz.sh all 30 >build/fuzz-run.log 2>&1 &
+fuzzing=$!
+status=0
+ctest --preset test || status=$?
+fuzzed=0
+wait "$fuzzing" || fuzzed=$?
+cat build/fuzz-run.log
+[ "$fuzzed" -eq 0 ] || { echo "test: a fuzz target failed (see above)" >&2; status=1; }
+exit $status

@@ -91,14 +91,16 @@ int main(int argc, char** argv) {
     lostWithMoves += play.lostWithMovesLeft;
     moves += play.moves;
     if (!play.Failed()) continue;
-    failedSeeds += (failedSeeds.empty() ? "" : " ") + std::to_string(seed);
-    std::printf("seed %llu, level %d: %s after %d moves, %d left%s%s%s%s%s%s\n",
+    if (!failedSeeds.empty()) failedSeeds += ' ';
+    failedSeeds += std::to_string(seed);
+    std::printf("seed %llu, level %d: %s after %d moves, %d left%s%s%s%s%s%s%s%s\n",
                 static_cast<unsigned long long>(seed), level, OutcomeName(play.outcome), play.moves,
                 play.movesLeft, play.lostWithMovesLeft ? "; lost with moves left" : "",
                 play.frozenAtRest ? "; a chip frozen at rest" : "",
                 play.holesAtRest ? "; a cell left empty at rest" : "",
                 play.countersAtRest ? "; a counter held on a still board" : "",
-                play.stall.empty() ? "" : "; ", play.stall.c_str());
+                play.stall.empty() ? "" : "; ", play.stall.c_str(), play.where.empty() ? "" : "; ",
+                play.where.c_str());
     std::fflush(stdout);
   }
   const double seconds =

@@ -23,9 +23,8 @@
 namespace {
 
 constexpr int kFps = 60;
-// A whole level gets twenty minutes of game time; a board in play must rest
-// within a minute; a still board may hold a counter for five seconds.
-constexpr int kLevelFrames = 20 * 60 * kFps;
+// A board in play must rest within a minute; a still board may hold a counter
+// for five seconds.
 constexpr int kRestFrames = 60 * kFps;
 constexpr int kStillFrames = 5 * kFps;
 // The board must have rested this many frames before the bot looks at it.
@@ -39,6 +38,14 @@ Vector2 CellOnScreen(const Slot& slot) {
   const Camera* camera =
       ControlAssistant::main ? ControlAssistant::main->controlCamera.get() : nullptr;
   return camera ? camera->WorldToScreenPoint(slot.transform().position()).xy() : Vector2{};
+}
+
+bool PlayerMayMove(const SessionAssistant& session) {
+  const LevelProfile* level = LevelProfile::main.get();
+  const bool left = level && level->limitation == Limitation::Time ? session.timeLeft > 0
+                                                                   : session.movesCount > 0;
+  return left && !session.reachedTheTarget && !session.outOfLimit && AnimationAssistant::main &&
+         AnimationAssistant::main->iteraction;
 }
 
 // Nothing on the board moves or breaks, whatever the counters say.
@@ -55,10 +62,10 @@ class Bot {
  public:
   Bot(HeadlessDriver& driver, SoakPlay& play) : driver_(driver), play_(play) {}
 
-  void Play() {
+  void Play(int frames) {
     SessionAssistant* session = nullptr;
     int sinceRest = 0, rested = 0, stillHeld = 0;
-    for (int frame = 0; frame < kLevelFrames; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
       driver_.Step();
       const std::string& page = UIAssistant::main ? UIAssistant::main->GetCurrentPage() : kNone;
       session = SessionAssistant::main;
@@ -77,6 +84,8 @@ class Bot {
         continue;
       }
       sinceRest = stillHeld = 0;
+      // Once the moves or the time are spent, or the goal is reached, the level ends by itself.
+      if (!PlayerMayMove(*session)) continue;
       if (++rested < kSettledFrames) continue;
       if (rested == kSettledFrames) Inspect();
       const std::vector<SessionAssistant::Move> moves = session->FindMoves();
@@ -87,7 +96,7 @@ class Bot {
       Drag(*best);
       rested = 0;
     }
-    if (session) Stall("no result page within twenty minutes of play", *session);
+    if (session) Stall("no result page within " + std::to_string(frames) + " frames", *session);
   }
 
  private:
@@ -97,8 +106,13 @@ class Bot {
     bool frozen = false, hole = false;
     for (const Slot* slot : Slot::all) {
       const Chip* chip = slot->GetChip();
-      frozen = frozen || (chip && !chip->can_move);
-      hole = hole || (!chip && slot->gravity && !slot->GetShadow() && !slot->GetBlock());
+      const bool frozenHere = chip && !chip->can_move;
+      const bool holeHere = !chip && slot->gravity && !slot->GetShadow() && !slot->GetBlock();
+      if ((frozenHere || holeHere) && play_.where.empty())
+        play_.where = std::string(frozenHere ? "frozen " + chip->chipType : "empty cell") + " at " +
+                      slot->key() + " after move " + std::to_string(play_.moves);
+      frozen = frozen || frozenHere;
+      hole = hole || holeHere;
     }
     play_.frozenAtRest += frozen;
     play_.holesAtRest += hole;
@@ -139,7 +153,10 @@ class Bot {
                   std::to_string(session.matching) + ", gravity " +
                   std::to_string(session.gravity) + ", flying " + std::to_string(session.flying) +
                   ", playing " + (session.isPlaying ? "yes" : "no") + ", moves left " +
-                  std::to_string(session.movesCount) + ")";
+                  std::to_string(session.movesCount) + ", time left " +
+                  std::to_string(static_cast<int>(session.timeLeft)) + ", goal " +
+                  (session.reachedTheTarget ? "reached" : "not reached") + ", page \"" +
+                  (UIAssistant::main ? UIAssistant::main->GetCurrentPage() : kNone) + "\")";
   }
 
   HeadlessDriver& driver_;
@@ -148,7 +165,8 @@ class Bot {
 
 }  // namespace
 
-SoakPlay SoakPlay::Run(const std::vector<LevelProfile>& levels, int level, uint64_t seed) {
+SoakPlay SoakPlay::Run(const std::vector<LevelProfile>& levels, int level, uint64_t seed,
+                       int frames) {
   SoakPlay play;
   HeadlessDriver driver(seed);
   KeyValueStore::Install(std::make_shared<MemoryKeyValueStore>());
@@ -158,6 +176,6 @@ SoakPlay SoakPlay::Run(const std::vector<LevelProfile>& levels, int level, uint6
   driver.engine().screenWidth = options.width;
   driver.engine().screenHeight = options.height;
   BuildGameScene(driver.scene(), options, levels);
-  Bot(driver, play).Play();
+  Bot(driver, play).Play(frames);
   return play;
 }

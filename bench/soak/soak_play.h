@@ -20,12 +20,18 @@ struct SoakPlay {
   int holesAtRest = 0;     // rests that found a cell with gravity and no chip
   int countersAtRest = 0;  // stretches of a still board with a counter held
   std::string stall;       // what stalled, when it did
+  std::string where;       // the first cell found frozen or empty at rest
 
   bool Failed() const {
     return outcome == Outcome::Stalled || lostWithMovesLeft || frozenAtRest > 0 ||
            holesAtRest > 0 || countersAtRest > 0;
   }
 
-  // Plays level `level` (1-based) of `levels` with the game seeded by `seed`.
-  static SoakPlay Run(const std::vector<LevelProfile>& levels, int level, uint64_t seed);
+  // A whole level gets twenty minutes of game time.
+  static constexpr int kLevelFrames = 20 * 60 * 60;
+
+  // Plays level `level` (1-based) of `levels` with the game seeded by `seed`,
+  // for at most `frames` frames (a play cut short by them counts as stalled).
+  static SoakPlay Run(const std::vector<LevelProfile>& levels, int level, uint64_t seed,
+                      int frames = kLevelFrames);
 };

@@ -9,6 +9,7 @@
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
 #include "obstacles/branch.h"
+#include "platform/scope_exit.h"
 #include "powerups/blast.h"
 
 Routine CrossBomb::DestroyChipFunction() {
@@ -46,17 +47,20 @@ std::vector<Ref<Chip>> CrossBomb::FreezRays(int sx, int sy, std::span<const Side
 
 Routine CrossBomb::SweepRays(int sx, int sy, std::span<const Side> rays,
                              std::vector<Ref<Chip>> held) {
+  // A chip that left its cell before the sweep came would stay frozen for good;
+  // so would all of them when the sweep is cut short (the bomb removed with the board).
+  const ScopeExit letGo{[&held] {
+    for (const Ref<Chip>& chip : held)
+      if (Chip* c = chip.get(); c && !c->destroying) c->can_move = true;
+  }};
   co_await WaitForSeconds{0.02f};
   for (int d = 1;; ++d) {
     int onBoard = 0;
     for (Side side : rays)
       onBoard += Crush(sx + d * Util::SideOffsetX(side), sy + d * Util::SideOffsetY(side));
-    if (onBoard == 0) break;
+    if (onBoard == 0) co_return;
     co_await WaitForSeconds{0.02f};
   }
-  // A chip that left its cell before the sweep came would stay frozen for good.
-  for (const Ref<Chip>& chip : held)
-    if (Chip* c = chip.get(); c && !c->destroying) c->can_move = true;
 }
 
 bool CrossBomb::Crush(int x, int y) {
