@@ -293,9 +293,9 @@ Routine FieldAssistant::GenerateChips() {
   // The pre-placed power-ups are known before the first chips are drawn around them.
   for (int x = 0; x < field->width; ++x)
     for (int y = 0; y < field->height; ++y) {
-      field->powerUps(x, y) = profile.GetPowerup(x, FlipRow(field->height, y));
+      const int32_t code = profile.GetPowerup(x, FlipRow(field->height, y));
       for (const auto& entry : SessionState::main->powerups)
-        if (entry.levelEditorID == field->powerUps(x, y) && field->slots(x, y))
+        if (entry.levelEditorID == code && field->slots(x, y))
           field->matchesAny(x, y) = !entry.color;
     }
   field->FirstChipGeneration();
@@ -316,6 +316,11 @@ Routine FieldAssistant::GenerateChips() {
 }
 
 Routine FieldAssistant::GeneratePowerups() {
+  const LevelProfile& profile = Profile();
+  // Placing the first chips wrote their own (none) into the grid.
+  for (int x = 0; x < field->width; ++x)
+    for (int y = 0; y < field->height; ++y)
+      field->powerUps(x, y) = profile.GetPowerup(x, FlipRow(field->height, y));
   for (int x = 0; x < field->width; ++x)
     for (int y = 0; y < field->height; ++y) {
       const int32_t code = field->powerUps(x, y);

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "board/level_file.h"
+#include "chips/chip.h"
+#include "platform/scene.h"
 #include "session/session_assistant.h"
 #include "support/game_fixture.h"
 
@@ -29,13 +31,19 @@ TEST_P(FirstBoardTest, ScoresNothingAndCountsNoGoalBeforeTheFirstMove) {
       LevelFile::Read(std::filesystem::path(SUGAR_LEVELS_DIR) / GetParam().file);
   Game({level});
   ASSERT_TRUE(Start(1));
+  int placed = 0;
+  for (const Chip* chip : scene().FindObjectsOfType<Chip>())
+    placed += chip->chipType == "RainbowHeart" || chip->chipType == "Ladybird";
+  EXPECT_GE(placed, 2) << "the level's heart and ladybirds are on the board";
   StepSeconds(5);
   EXPECT_EQ(session()->score, 0);
   EXPECT_EQ(session()->movesCount, level.moveCount);
-  for (int colour = 0; colour < 6; ++colour)
-    EXPECT_EQ(session()->countOfEachTargetCount[session()->colorMask[colour]],
-              level.countOfEachTargetCount[colour])
-        << "colour " << colour;
+  // Level 20's goal counts colours; level 22's does not, and leaves them alone.
+  if (level.target == FieldTarget::Color)
+    for (int colour = 0; colour < 6; ++colour)
+      EXPECT_EQ(session()->countOfEachTargetCount[session()->colorMask[colour]],
+                level.countOfEachTargetCount[colour])
+          << "colour " << colour;
   EXPECT_TRUE(session()->FindSolutions().empty());
 }
 

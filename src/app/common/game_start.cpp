@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/common/levels_location.h"
 #include "app/common/save_location.h"
 #include "content/game_scene.h"
 #include "platform/key_value_store.h"
@@ -31,8 +32,23 @@ GameStart GameStart::Prepare(int argc, const char* const* argv, uint64_t fallbac
     case CommandLine::Outcome::Run:
       break;
   }
-  const GameOptions& options = start.command.options;
+  GameOptions& options = start.command.options;
   start.seed = options.seed.value_or(fallbackSeed);
+  if (!start.command.levelsDirGiven) {
+    const std::filesystem::path self = ExecutablePath(argc > 0 ? argv[0] : nullptr);
+    options.levelsDir = FindLevelsDir(self);
+    if (options.levelsDir.empty()) {
+      std::string looked;
+      for (const auto& candidate : LevelsDirCandidates(self))
+        looked += (looked.empty() ? "" : ", ") + candidate.string();
+      std::fprintf(
+          stderr,
+          "%s: cannot find the game's levels (looked in %s); give a folder with --levels-dir\n",
+          program.c_str(), looked.c_str());
+      start.status = 1;
+      return start;
+    }
+  }
   if (auto failed = start.Guarded([&] { start.levels = GameLevels(options); })) {
     start.status = *failed;
     return start;
