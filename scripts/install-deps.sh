@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=("$@" cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libfontconfig-dev fonts-dejavu-core xvfb xauth xdotool x11-apps python3)
+  libfontconfig-dev fonts-dejavu-core xvfb xauth xdotool x11-apps python3
+  clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     }
   if (!game.command.replay.empty()) return game.Run([&] { return PlayBackInWindow(game); });
   return game.Run([&] {
-    const std::vector<LevelProfile> levels = GameLevels(options);
+    const std::vector<LevelProfile>& levels = game.levels;
     SdlWindowSettings settings;
     settings.width = options.width;
     settings.height = options.height;

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> pages;
     auto pageWatch =
         UIAssistant::onShowPage.Add([&](const std::string& page) { pages.push_back(page); });
-    const GameScene scene = BuildGameScene(driver.scene(), options);
+    const GameScene scene = BuildGameScene(driver.scene(), options, game.levels);
     std::printf("seed %llu, %d levels\n", static_cast<unsigned long long>(game.seed),
                 scene.levelCount);
     driver.StepSeconds(kSeconds);

@@ -18,7 +18,8 @@ Field::Field(int width_, int height_)
       blocks(width_, height_),
       jellies(width_, height_),
       wallsH(width_, height_),
-      wallsV(width_, height_) {}
+      wallsV(width_, height_),
+      matchesAny(width_, height_) {}
 
 void Field::FirstChipGeneration() {
   using namespace cell_code;
@@ -48,9 +49,16 @@ void Field::FirstChipGeneration() {
 void Field::NewRandomChip(int x, int y, bool unmatching) {
   int32_t& code = chips(x, y);
   if (code == cell_code::kNoChip) return;
+  // Beside a power-up that matches every colour, the chip across it would make
+  // a ready line of three with it.
+  auto across = [&](int dx, int dy) {
+    return Inside(x + dx, y + dy) && matchesAny(x + dx, y + dy) ? GetChip(x + 2 * dx, y + 2 * dy)
+                                                                : cell_code::kRandomChip;
+  };
   auto sharesColour = [&](int32_t c) {
     return c == GetChip(x, y + 1) || c == GetChip(x + 1, y) || c == GetChip(x, y - 1) ||
-           c == GetChip(x - 1, y);
+           c == GetChip(x - 1, y) || c == across(0, 1) || c == across(1, 0) || c == across(0, -1) ||
+           c == across(-1, 0);
   };
   // With few colours the neighbours may hold every one; then the last draw stays.
   constexpr int kTries = 64;

@@ -39,6 +39,9 @@ class Field {
   FieldGrid<int32_t> jellies;
   FieldGrid<bool> wallsH;
   FieldGrid<bool> wallsV;
+  // Cells whose pre-placed power-up matches every colour: a first chip must not
+  // complete a line through one.
+  FieldGrid<bool> matchesAny;
 
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   // The cell has a slot; false outside the board.
@@ -47,6 +50,7 @@ class Field {
   int32_t GetChip(int x, int y) const { return Inside(x, y) ? chips(x, y) : 0; }
   // Turns the level's chip codes into chip ids and draws the colour mask.
   void FirstChipGeneration();
-  // Draws a random colour code for the cell, unlike its straight neighbours when `unmatching`.
+  // Draws a random colour code for the cell, unlike its straight neighbours when
+  // `unmatching`, and unlike the chip beyond a neighbour that matches every colour.
   void NewRandomChip(int x, int y, bool unmatching);
 };

@@ -290,6 +290,14 @@ Routine FieldAssistant::GenerateChips() {
   for (int x = 0; x < field->width; ++x)
     for (int y = 0; y < field->height; ++y)
       field->chips(x, y) = profile.GetChip(x, FlipRow(field->height, y));
+  // The pre-placed power-ups are known before the first chips are drawn around them.
+  for (int x = 0; x < field->width; ++x)
+    for (int y = 0; y < field->height; ++y) {
+      const int32_t code = profile.GetPowerup(x, FlipRow(field->height, y));
+      for (const auto& entry : SessionState::main->powerups)
+        if (entry.levelEditorID == code && field->slots(x, y))
+          field->matchesAny(x, y) = !entry.color;
+    }
   field->FirstChipGeneration();
   co_await NextFrame{};
   const Vector3 start{0, 4, 0};  // above the middle of the board; chips fly in from there
@@ -309,6 +317,7 @@ Routine FieldAssistant::GenerateChips() {
 
 Routine FieldAssistant::GeneratePowerups() {
   const LevelProfile& profile = Profile();
+  // Placing the first chips wrote their own (none) into the grid.
   for (int x = 0; x < field->width; ++x)
     for (int y = 0; y < field->height; ++y)
       field->powerUps(x, y) = profile.GetPowerup(x, FlipRow(field->height, y));

@@ -139,6 +139,20 @@ class Reader {
     } catch (const json::parse_error& error) {
       throw LevelFileError(
           file_, "not valid JSON at " + PositionOf(text, error.byte) + ": " + Explanation(error));
+    } catch (const json::out_of_range& error) {
+      // A number too large for a double ("number overflow parsing '1e400'").
+      const std::string what = error.what();
+      const auto open = what.find('\'');
+      const auto close = what.rfind('\'');
+      const std::string number =
+          open < close ? what.substr(open + 1, close - open - 1) : std::string();
+      const auto at = number.empty() ? std::string_view::npos : text.find(number);
+      throw LevelFileError(
+          file_, std::string("not valid JSON") +
+                     (at == std::string_view::npos ? "" : " at " + PositionOf(text, at + 1)) +
+                     ": the number " + number + " is too large");
+    } catch (const json::exception& error) {
+      throw LevelFileError(file_, std::string("not valid JSON: ") + error.what());
     }
   }
 
@@ -253,13 +267,51 @@ class Reader {
   std::string file_;
 };
 
+std::string TooLarge(std::uintmax_t bytes) {
+  return "is " + std::to_string(bytes) + " bytes; a level file holds at most " +
+         std::to_string(LevelFile::kMaxFileBytes) + " bytes";
+}
+
 std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw LevelFileError(path.string(), "cannot be opened: " + std::string(strerror(errno)));
-  std::ostringstream text;
-  text << in.rdbuf();
+  // Read at most one byte past the bound: a huge file is refused, not loaded.
+  std::string text(LevelFile::kMaxFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad()) throw LevelFileError(path.string(), "cannot be read");
-  return text.str();
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > LevelFile::kMaxFileBytes) {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(path, error);
+    throw LevelFileError(path.string(), TooLarge(error ? text.size() : bytes));
+  }
+  return text;
+}
+
+// What a folder entry named like a level is when it is no file to read.
+std::optional<std::string> NotALevelFile(const std::filesystem::directory_entry& entry) {
+  std::error_code error;
+  const auto status = entry.status(error);
+  if (error) {
+    if (entry.is_symlink()) {
+      std::error_code target;
+      static_cast<void>(std::filesystem::exists(entry.path(), target));
+      return "is a link that leads nowhere: " + (target ? target.message() : error.message());
+    }
+    return "cannot be looked at: " + error.message();
+  }
+  switch (status.type()) {
+    case std::filesystem::file_type::regular:
+      return std::nullopt;
+    case std::filesystem::file_type::not_found:
+      return "is a link to a file that does not exist";
+    case std::filesystem::file_type::directory:
+      return "is a folder, not a level file";
+    case std::filesystem::file_type::fifo:
+      return "is a pipe (FIFO), not a level file";
+    default:
+      return "is not an ordinary file";
+  }
 }
 
 // The level number in a file name such as "007.json", or nothing.
@@ -276,6 +328,7 @@ std::optional<int32_t> LevelNumber(const std::filesystem::path& file) {
 }  // namespace
 
 LevelProfile LevelFile::Parse(std::string_view text, const std::string& fileName) {
+  if (text.size() > kMaxFileBytes) throw LevelFileError(fileName, TooLarge(text.size()));
   return Reader(fileName).Read(text);
 }
 
@@ -290,13 +343,17 @@ std::vector<LevelProfile> LevelFile::ReadFolder(const std::filesystem::path& fol
     throw LevelFileError(folder.string(), "cannot be read as a level folder: " + error.message());
   }
   std::map<int32_t, std::filesystem::path> files;
-  for (const auto& entry : entries) {
+  for (auto next = entries; next != std::filesystem::directory_iterator();) {
+    const std::filesystem::directory_entry entry = *next;
+    next.increment(error);
+    if (error) {
+      throw LevelFileError(folder.string(), "cannot be read as a level folder: " + error.message());
+    }
     const auto& path = entry.path();
     // Editors leave hidden lock and backup files beside the levels.
-    if (!entry.is_regular_file() || path.extension() != ".json" ||
-        path.filename().string().starts_with('.')) {
-      continue;
-    }
+    if (path.extension() != ".json" || path.filename().string().starts_with('.')) continue;
+    // Skipping it would number every later level one lower.
+    if (auto problem = NotALevelFile(entry)) throw LevelFileError(path.string(), *problem);
     const auto number = LevelNumber(path);
     if (!number) {
       throw LevelFileError(path.string(),

@@ -12,6 +12,9 @@
 // in levels/README.md). Every reader throws LevelFileError on a file it refuses.
 class LevelFile {
  public:
+  // A level file larger than this is refused before it is parsed.
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
   // Reads one level file.
   static LevelProfile Read(const std::filesystem::path& path);
   // Reads a level from JSON text; `fileName` names it in messages.

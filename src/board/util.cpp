@@ -61,11 +61,13 @@ Side Util::RotateSide(Side side, int steps) {
 Routine Util::WaitFor(std::function<bool()> condition, float delay) {
   float time = 0;
   for (;;) {
-    if (time > delay) co_return;
-    if (condition())
-      time += Time::deltaTime();
-    else
+    // Ends only in a frame that saw the condition hold: the caller acts on it at once.
+    if (!condition())
       time = 0;
+    else if (time > delay)
+      co_return;
+    else
+      time += Time::deltaTime();
     co_await NextFrame{};
   }
 }

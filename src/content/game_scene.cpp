@@ -25,6 +25,9 @@ constexpr Color kBackground{0.16f, 0.11f, 0.24f, 1};
 
 std::vector<LevelProfile> GameLevels(const GameOptions& options) {
   std::vector<LevelProfile> levels = LevelFile::ReadFolder(options.levelsDir);
+  if (levels.empty())
+    throw LevelFileError(options.levelsDir.string(),
+                         "holds no level files (001.json, 002.json, ...)");
   if (options.level > static_cast<int>(levels.size()))
     throw std::invalid_argument("there is no level " + std::to_string(options.level) +
                                 ": the game has levels 1 to " + std::to_string(levels.size()));

@@ -23,6 +23,9 @@ class SessionState : public Component {
   int animate = 0;
   int matching = 0;
   int gravity = 0;
+  // Ladybirds in flight: play goes on around them, but the board is not at
+  // rest until they land.
+  int flying = 0;
   int lastMovementId = 0;
   int movesCount = 0;
   int swapEvent = 0;
@@ -52,7 +55,7 @@ class SessionState : public Component {
   bool CanIMatch() const;
   // Chips may start falling: the board is quiet, or something already falls.
   bool CanIGravity() const;
-  // The board is completely at rest.
+  // The board is completely at rest: nothing swaps, matches, falls or flies.
   bool CanIWait() const;
   void EventCounter() { ++eventCount; }
   // A fresh movement id; larger ids are more recent.

@@ -36,6 +36,11 @@ class KeyValueStore : public Service<KeyValueStore> {
   // Returns false (and keeps the changes buffered) when storage refused them.
   bool Flush();
 
+  // How many reads storage failed to answer (a lock held too long, a damaged
+  // file). Such a read gives the fallback, but it does not mean the entry is
+  // missing: compare the count before and after reading what must not be lost.
+  int readFailures() const { return readFailures_; }
+
  protected:
   // A pending change: a value, or nullopt for a deletion.
   using Change = std::optional<Value>;
@@ -44,7 +49,10 @@ class KeyValueStore : public Service<KeyValueStore> {
     std::map<std::string, Change> changes;
   };
 
+  // Empty when the entry is missing; a read storage could not answer calls
+  // NoteReadFailure as well.
   virtual std::optional<Value> ReadStored(const std::string& key) const = 0;
+  void NoteReadFailure() const { ++readFailures_; }
   // Applies a whole batch atomically; false when nothing was applied.
   virtual bool WriteStored(const Batch& batch) = 0;
 
@@ -53,4 +61,5 @@ class KeyValueStore : public Service<KeyValueStore> {
   static std::shared_ptr<KeyValueStore> MakeFallback();
 
   Batch pending_;
+  mutable int readFailures_ = 0;
 };

@@ -18,10 +18,13 @@ std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
 }
 
-sqlite3_stmt* Prepare(sqlite3* db, const char* sql) {
+// The statement, or nullptr with the reason in `error` (read at once: a later
+// call that succeeds replaces SQLite's message with "not an error").
+sqlite3_stmt* Prepare(sqlite3* db, const char* sql, std::string& error) {
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return nullptr;
-  return statement;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) return statement;
+  if (error.empty()) error = sqlite3_errmsg(db);
+  return nullptr;
 }
 
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
@@ -38,7 +41,9 @@ std::optional<std::filesystem::path> AbsoluteFromEnvironment(const char* name) {
 }
 }  // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& path) : path_(path.string()) {
+SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& path,
+                                         std::chrono::milliseconds busyTimeout)
+    : path_(path.string()) {
   auto fail = [this](const std::string& reason) {
     std::string message = "Cannot open the save database " + Quoted(path_) + ": " + reason;
     Close();
@@ -47,19 +52,21 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& path) : pa
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK)
     fail(db_ ? sqlite3_errmsg(db_) : "out of memory");
+  sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout.count()));
   if (sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK)
     fail(sqlite3_errmsg(db_));
-  select_ = Prepare(db_, "SELECT value FROM entries WHERE key = ?1");
+  std::string error;
+  select_ = Prepare(db_, "SELECT value FROM entries WHERE key = ?1", error);
   upsert_ = Prepare(db_,
                     "INSERT INTO entries (key, value) VALUES (?1, ?2) "
-                    "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-  erase_ = Prepare(db_, "DELETE FROM entries WHERE key = ?1");
-  eraseAll_ = Prepare(db_, "DELETE FROM entries");
-  begin_ = Prepare(db_, "BEGIN IMMEDIATE");
-  commit_ = Prepare(db_, "COMMIT");
-  rollback_ = Prepare(db_, "ROLLBACK");
-  if (!select_ || !upsert_ || !erase_ || !eraseAll_ || !begin_ || !commit_ || !rollback_)
-    fail(sqlite3_errmsg(db_));
+                    "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                    error);
+  erase_ = Prepare(db_, "DELETE FROM entries WHERE key = ?1", error);
+  eraseAll_ = Prepare(db_, "DELETE FROM entries", error);
+  begin_ = Prepare(db_, "BEGIN IMMEDIATE", error);
+  commit_ = Prepare(db_, "COMMIT", error);
+  rollback_ = Prepare(db_, "ROLLBACK", error);
+  if (!error.empty()) fail(error);
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
@@ -91,6 +98,8 @@ std::optional<KeyValueStore::Value> SqliteKeyValueStore::ReadStored(const std::s
       value = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select_, 0)));
     }
   } else if (step != SQLITE_DONE) {
+    // Not a missing entry: whoever reads must not take the fallback for the truth.
+    NoteReadFailure();
     Log::Error("Cannot read " + Quoted(key) + " from the save database " + Quoted(path_) + ": " +
                sqlite3_errmsg(db_));
   }
@@ -131,6 +140,38 @@ bool SqliteKeyValueStore::WriteStored(const Batch& batch) {
   // Nothing of a refused batch may stay behind (some errors roll back by themselves).
   if (!sqlite3_get_autocommit(db_)) Run(rollback_, "roll back");
   return false;
+}
+
+std::optional<std::string> SqliteKeyValueStore::WriteProblem() {
+  if (sqlite3_db_readonly(db_, "main") == 1) return "the file is read-only";
+  std::string damage;
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
+    return sqlite3_errmsg(db_);
+  for (int step; (step = sqlite3_step(check)) != SQLITE_DONE;) {
+    if (step != SQLITE_ROW) {
+      damage = sqlite3_errmsg(db_);
+      break;
+    }
+    const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    if (line && std::string(line) != "ok") damage = damage.empty() ? line : damage;
+  }
+  sqlite3_finalize(check);
+  if (!damage.empty()) return "the file is damaged: " + damage;
+  // An entry written and removed in one transaction dirties a page, so the
+  // commit needs the journal and the disk as a real save does.
+  char* message = nullptr;
+  std::string refused;
+  const char* sql =
+      "BEGIN IMMEDIATE; INSERT INTO entries (key, value) VALUES ('SaveWriteCheck', 1) "
+      "ON CONFLICT (key) DO NOTHING; DELETE FROM entries WHERE key = 'SaveWriteCheck'; COMMIT";
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    refused = message ? message : sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  sqlite3_free(message);
+  if (!refused.empty()) return "a test write failed: " + refused;
+  return std::nullopt;
 }
 
 std::filesystem::path SqliteKeyValueStore::DefaultPath() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/key_value_store.h"
@@ -12,9 +14,14 @@ struct sqlite3_stmt;
 // flush is one transaction, so a crash leaves either all of it or none.
 class SqliteKeyValueStore : public KeyValueStore {
  public:
+  // How long a read or a write waits for another connection's lock (a second
+  // copy of the game saving) before it fails.
+  static constexpr std::chrono::milliseconds kBusyTimeout{3000};
+
   // Opens (or creates) the database at `path`; ":memory:" keeps it in memory.
   // Throws std::runtime_error naming the path when it cannot be opened.
-  explicit SqliteKeyValueStore(const std::filesystem::path& path);
+  explicit SqliteKeyValueStore(const std::filesystem::path& path,
+                               std::chrono::milliseconds busyTimeout = kBusyTimeout);
   ~SqliteKeyValueStore() override;
   SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
   SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
@@ -23,6 +30,13 @@ class SqliteKeyValueStore : public KeyValueStore {
   // ~/.local/share/sugar-seeds/save.db; creates the folders when missing.
   // Throws std::runtime_error naming the folder when it cannot.
   static std::filesystem::path DefaultPath();
+
+  // Why the save cannot keep progress (read-only, damaged, no room, locked),
+  // found by checking every page and committing a write that changes no entry;
+  // empty when it can.
+  std::optional<std::string> WriteProblem();
+  // The file's path, quoted, for messages.
+  std::string path() const { return "\"" + path_ + "\""; }
 
  protected:
   std::optional<Value> ReadStored(const std::string& key) const override;

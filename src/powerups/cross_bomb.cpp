@@ -9,6 +9,7 @@
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
 #include "obstacles/branch.h"
+#include "platform/scope_exit.h"
 #include "powerups/blast.h"
 
 Routine CrossBomb::DestroyChipFunction() {
@@ -27,24 +28,31 @@ Routine CrossBomb::DestroyChipFunction() {
   const int sy = cell->y;
   chip->ParentRemove();
   Blast::HitFloor(sx, sy, false);
-  FreezRays(sx, sy, Util::straightSides);
-  co_await SweepRays(sx, sy, Util::straightSides);
+  co_await SweepRays(sx, sy, Util::straightSides, FreezRays(sx, sy, Util::straightSides));
   co_await WaitForSeconds{0.1f};
   SetMatching(false);
   co_await WaitForClips(*gameObject());
   DestroySelf();
 }
 
-void CrossBomb::FreezRays(int sx, int sy, std::span<const Side> rays) {
+std::vector<Ref<Chip>> CrossBomb::FreezRays(int sx, int sy, std::span<const Side> rays) {
+  std::vector<Ref<Chip>> held;
   for (int d = 1;; ++d) {
     int onBoard = 0;
     for (Side side : rays)
-      onBoard += Freez(sx + d * Util::SideOffsetX(side), sy + d * Util::SideOffsetY(side));
-    if (onBoard == 0) return;
+      onBoard += Freez(sx + d * Util::SideOffsetX(side), sy + d * Util::SideOffsetY(side), held);
+    if (onBoard == 0) return held;
   }
 }
 
-Routine CrossBomb::SweepRays(int sx, int sy, std::span<const Side> rays) {
+Routine CrossBomb::SweepRays(int sx, int sy, std::span<const Side> rays,
+                             std::vector<Ref<Chip>> held) {
+  // A chip that left its cell before the sweep came would stay frozen for good;
+  // so would all of them when the sweep is cut short (the bomb removed with the board).
+  const ScopeExit letGo{[&held] {
+    for (const Ref<Chip>& chip : held)
+      if (Chip* c = chip.get(); c && !c->destroying) c->can_move = true;
+  }};
   co_await WaitForSeconds{0.02f};
   for (int d = 1;; ++d) {
     int onBoard = 0;
@@ -64,12 +72,14 @@ bool CrossBomb::Crush(int x, int y) {
   return Blast::OnBoard(x, y);
 }
 
-bool CrossBomb::Freez(int x, int y) {
+bool CrossBomb::Freez(int x, int y, std::vector<Ref<Chip>>& held) {
   if (Slot* slot = Slot::GetSlot(x, y)) {
     Chip* target = slot->GetChip();
     // A chip wrapped by a branch is not held: the forced hit frees it instead.
-    if (target && target->destroyable && !dynamic_cast<Branch*>(slot->GetBlock()))
+    if (target && target->destroyable && !dynamic_cast<Branch*>(slot->GetBlock())) {
       target->can_move = false;
+      held.emplace_back(target);
+    }
   }
   return Blast::OnBoard(x, y);
 }

@@ -13,8 +13,8 @@ Routine CrossCrossMixEffect::Play(int sx, int sy) {
   AudioAssistant::Shot("CrossBombCrush");
   chip->ParentRemove();
   Blast::HitFloor(sx, sy, false);
-  CrossBomb::FreezRays(sx, sy, Util::allSides);
-  co_await CrossBomb::SweepRays(sx, sy, Util::allSides);
+  co_await CrossBomb::SweepRays(sx, sy, Util::allSides,
+                                CrossBomb::FreezRays(sx, sy, Util::allSides));
   co_await WaitForSeconds{0.1f};
   SetMatching(false);
   co_await WaitForClips(*gameObject());

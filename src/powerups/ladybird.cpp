@@ -8,6 +8,7 @@
 #include "board/slot.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
+#include "core/counter_hold.h"
 #include "core/level_profile.h"
 #include "core/session_state.h"
 #include "obstacles/block.h"
@@ -69,8 +70,13 @@ Routine Ladybird::DestroyChipFunction() {
   chip->SetGravity(false);
   StartRoutine(Targeting());
   angle = 0;
-  // From here on the ladybird holds no counter: play goes on while it flies.
-  while (!Fly(Time::deltaTime())) co_await NextFrame{};
+  // From here on the ladybird holds no matching count: play goes on while it
+  // flies, but a shuffle or the end of the level waits for it to land.
+  {
+    CounterHold inFlight(&SessionState::flying);
+    inFlight.Set(true);
+    while (!Fly(Time::deltaTime())) co_await NextFrame{};
+  }
   SessionState* session = SessionState::main;
   if (session) session->EventCounter();
   const Slot* hit = target.get();

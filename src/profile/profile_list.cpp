@@ -27,12 +27,11 @@ template <typename Key, typename ParseKey, typename Merge>
 ProfileList<Key> Parse(std::string_view text, ParseKey parseKey, Merge merge) {
   ProfileList<Key> list;
   if (text.empty()) return list;
-  auto fail = [&list](size_t number, std::string_view element, std::string_view problem) {
-    list.entries = {};
-    list.repeated.clear();
-    list.damage = "element " + std::to_string(number) + " \"" + std::string(element) + "\" " +
-                  std::string(problem);
-    return list;
+  // One damaged element costs only itself, not the items beside it.
+  auto damaged = [&list](size_t number, std::string_view element, std::string_view problem) {
+    if (!list.damage.empty()) list.damage += ", ";
+    list.damage += "element " + std::to_string(number) + " \"" + std::string(element) + "\" " +
+                   std::string(problem);
   };
   size_t number = 0;
   for (size_t start = 0; start <= text.size(); ++number) {
@@ -41,16 +40,23 @@ ProfileList<Key> Parse(std::string_view text, ParseKey parseKey, Merge merge) {
     start = end + 1;
 
     size_t colon = element.find(':');
-    if (colon == std::string_view::npos) return fail(number + 1, element, "has no ':'");
+    if (colon == std::string_view::npos) {
+      damaged(number + 1, element, "has no ':'");
+      continue;
+    }
     std::string_view keyText = element.substr(0, colon);
     // Pieces after a second ':' are ignored, as the game always did.
     std::string_view countText = element.substr(colon + 1);
     countText = countText.substr(0, countText.find(':'));
 
     auto key = parseKey(keyText);
-    if (!key) return fail(number + 1, element, "has a level that is not a 32-bit number");
     auto count = ParseDecimal<int32_t>(countText);
-    if (!count) return fail(number + 1, element, "has a count that is not a 32-bit number");
+    if (!key || !count) {
+      damaged(number + 1, element,
+              !key ? "has a level that is not a 32-bit number"
+                   : "has a count that is not a 32-bit number");
+      continue;
+    }
 
     if (const int32_t* existing = list.entries.Find(*key)) {
       std::string repeated = KeyText(*key);

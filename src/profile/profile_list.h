@@ -11,8 +11,8 @@
 template <typename Key>
 struct ProfileList {
   OrderedMap<Key, int32_t> entries;
-  // Why the text cannot be read, naming the element; empty when it can.
-  // A list that cannot be read has no entries.
+  // Which elements cannot be read and why, naming each; empty when all can.
+  // Those elements are left out; every readable one is in `entries`.
   std::string damage;
   // Keys that occurred more than once, each named once.
   std::vector<std::string> repeated;

@@ -23,6 +23,10 @@ class UserProfile {
   OrderedMap<std::string, int32_t> inventory;
   // Best score by level number, in order of first insertion.
   OrderedMap<int32_t, int32_t> score;
+  // Set when the store failed to answer while this profile was read: it holds
+  // initial values where the save may hold progress, so it is never written
+  // over the save. Not stored.
+  bool unreadSave = false;
 
   // The count of item `itemName`, 0 when the player never owned it; never adds an entry.
   int32_t operator[](std::string_view itemName) const;

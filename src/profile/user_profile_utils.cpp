@@ -95,8 +95,10 @@ void ReadList(KeyValueStore& store, const std::string& key, OrderedMap<Key, int3
   auto text = ReadText(store, key);
   if (!text) return;
   ProfileList<Key> list = parse(*text);
-  if (!list.damage.empty()) return Damaged(store, key, *text, "is damaged: " + list.damage);
-  if (!list.repeated.empty()) {
+  if (!list.damage.empty())
+    KeepAside(store, key, *text, Log::Level::Error, "is damaged: " + list.damage,
+              "those elements are left out and the others kept");
+  else if (!list.repeated.empty()) {
     std::string names;
     for (const auto& name : list.repeated)
       names += (names.empty() ? "" : ", ") + keyWord + " " + name;
@@ -107,6 +109,12 @@ void ReadList(KeyValueStore& store, const std::string& key, OrderedMap<Key, int3
 }  // namespace
 
 bool UserProfileUtils::WriteProfileOnDevice(UserProfile& profile, KeyValueStore& store) {
+  if (profile.unreadSave) {
+    Log::Error(
+        "The profile was not saved: the save could not be read when the game started, and "
+        "writing now would replace the progress it holds.");
+    return false;
+  }
   store.SetString(kName, profile.name);
   store.SetInt(kCurrentLevel, profile.current_level);
   profile.lastSave = DateTime::UtcNow();
@@ -121,6 +129,7 @@ bool UserProfileUtils::WriteProfileOnDevice(UserProfile& profile, KeyValueStore&
 
 UserProfile UserProfileUtils::ReadProfileFromDevice(KeyValueStore& store) {
   UserProfile profile;
+  const int failuresBefore = store.readFailures();
   if (auto name = ReadText(store, kName)) profile.name = *name;
   ReadLevel(store, profile.current_level);
   ReadDate(store, kLastSave, profile.lastSave);
@@ -129,5 +138,10 @@ UserProfile UserProfileUtils::ReadProfileFromDevice(KeyValueStore& store) {
            "each repeated item takes its later count");
   ReadList(store, kScore, profile.score, ParseScoreList, "level",
            "each repeated level keeps its best score");
+  if (store.readFailures() != failuresBefore) {
+    profile.unreadSave = true;
+    Log::Error(
+        "The save could not be read; this session plays without it and will not write over it.");
+  }
   return profile;
 }

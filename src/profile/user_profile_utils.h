@@ -14,9 +14,11 @@
 class UserProfileUtils {
  public:
   // Stores `profile` and flushes the store; sets profile.lastSave to now (UTC).
-  // False, with an error logged, when the store refused to flush.
+  // False, with an error logged, when the store refused to flush, and when the
+  // profile could not be read (its `unreadSave`): then nothing is written.
   static bool WriteProfileOnDevice(UserProfile& profile,
                                    KeyValueStore& store = KeyValueStore::Current());
-  // A new profile built from the store; missing or damaged entries read as initial values.
+  // A new profile built from the store; missing or damaged entries read as
+  // initial values. When the store failed to answer a read, `unreadSave` is set.
   static UserProfile ReadProfileFromDevice(KeyValueStore& store = KeyValueStore::Current());
 };

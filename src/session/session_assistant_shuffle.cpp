@@ -103,7 +103,9 @@ Routine SessionAssistant::ShuffleRoutine() {
   const float delay = 1;
   for (;;) {
     co_await Util::WaitFor([this] { return CanIWait(); }, delay);
-    if (shuffleOrder < eventCount && !targetRoutineIsOver) {
+    // Only a board at rest is rearranged: a cascade under way would stop for
+    // good once the shuffle closes the gates.
+    if (shuffleOrder < eventCount && !targetRoutineIsOver && CanIWait()) {
       shuffleOrder = eventCount;
       co_await Shuffle(false);
     }

@@ -1,8 +1,10 @@
 #include "board/level_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -257,6 +259,11 @@ std::vector<BrokenFile> BrokenFiles() {
       {"empty file", "", "", none, none, "not valid JSON at line 1, column 1"},
       {"not an object", "[1, 2]", "", none, none,
        "a level must be a JSON object ({ ... }), not an array"},
+      {"number beyond a double", "{\n  \"moveCount\": 1e400\n}", "", none, none,
+       "not valid JSON at line 2, column 16: the number 1e400 is too large"},
+      {"over the size bound",
+       Level(R"("slot": [")" + std::string(LevelFile::kMaxFileBytes, '1') + R"("])"), "", none,
+       none, "a level file holds at most 1048576 bytes"},
   };
 }
 
@@ -346,6 +353,42 @@ TEST(LevelFileTest, FoldersWithBadlyNamedOrBrokenFilesAreRefused) {
   }
   EXPECT_THROW(LevelFile::ReadFolder(TempFolder().path() / "missing"), LevelFileError);
   EXPECT_THROW(LevelFile::Read(TempFolder().path() / "missing.json"), LevelFileError);
+}
+
+// Things named like a level that are no file to read: each is refused naming
+// it, since skipping one would renumber every later level.
+TEST(LevelFileTest, EntriesNamedLikeALevelThatAreNoFileAreRefusedNamingThem) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;  // makes 002.json in the folder
+    std::string problem;
+  };
+  const std::vector<Case> cases = {
+      {"a link to itself",
+       [](const fs::path& f) { fs::create_symlink(f / "002.json", f / "002.json"); },
+       "is a link that leads nowhere"},
+      {"a link to nothing",
+       [](const fs::path& f) { fs::create_symlink(f / "gone.json", f / "002.json"); },
+       "is a link that leads nowhere"},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f / "002.json"); },
+       "is a folder, not a level file"},
+      {"a pipe", [](const fs::path& f) { ASSERT_EQ(mkfifo((f / "002.json").c_str(), 0600), 0); },
+       "is a pipe (FIFO), not a level file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TempFolder folder;
+    folder.Put("001.json", "{}");
+    folder.Put("003.json", "{}");
+    c.make(folder.path());
+    try {
+      LevelFile::ReadFolder(folder.path());
+      ADD_FAILURE() << "folder accepted";
+    } catch (const LevelFileError& e) {
+      EXPECT_EQ(e.file(), (folder.path() / "002.json").string());
+      EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

@@ -90,6 +90,22 @@ TEST_F(WaitFor, AFalseFrameRestartsTheCount) {
   EXPECT_FALSE(h.IsRunning());
 }
 
+// Whoever waits acts at once when the wait ends (a shuffle closes the gates):
+// the condition must still hold in the frame the wait ends.
+TEST_F(WaitFor, EndsOnlyInAFrameThatSawTheConditionHold) {
+  auto* host = Make("H")->AddComponent<Host>();
+  bool busy = false;
+  Step();
+  RoutineHandle h = host->StartRoutine(Util::WaitFor([&] { return !busy; }, 0.09f));
+  Step(5);  // 6 quiet frames counted: 0.1 s, past the delay
+  busy = true;
+  Step(30);
+  EXPECT_TRUE(h.IsRunning()) << "it ended in a frame where the board was busy";
+  busy = false;
+  Step(8);
+  EXPECT_FALSE(h.IsRunning());
+}
+
 TEST_F(WaitFor, NeverEndsWhileTheConditionIsFalse) {
   auto* host = Make("H")->AddComponent<Host>();
   RoutineHandle h = host->StartRoutine(Util::WaitFor([] { return false; }, 0));

@@ -120,4 +120,26 @@ TEST_F(LadybirdTest, CirclesUntilAChipAppearsThenCrushesIt) {
   EXPECT_EQ(session()->score - score, 100) << "a ladybird's hit is worth ten units";
 }
 
+// Play goes on while a ladybird flies, but the board is not at rest until it
+// lands: a shuffle or the end of the level started under it would freeze falls.
+TEST_F(LadybirdTest, TheBoardIsNotAtRestWhileItFlies) {
+  Board(kBoard);
+  Chip* made = Put(2, 2, "Ladybird");
+  Ref<Ladybird> bird = made->GetComponent<Ladybird>();
+  SetOff(made);
+  int framesInFlight = 0;
+  while (bird && framesInFlight < 60 * 20) {
+    Step();
+    if (!bird || bird->chip->slot()) continue;
+    ++framesInFlight;
+    if (session()->matching == 0 && session()->gravity == 0) {
+      ASSERT_FALSE(session()->CanIWait()) << "at rest while it flies, frame " << framesInFlight;
+    }
+  }
+  EXPECT_GT(framesInFlight, 10);
+  EXPECT_FALSE(bird) << "it never landed";
+  EXPECT_TRUE(driver.StepUntil([&] { return session()->CanIWait(); }, 600));
+  EXPECT_EQ(session()->flying, 0);
+}
+
 }  // namespace

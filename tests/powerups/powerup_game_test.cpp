@@ -63,6 +63,9 @@ using PowerupWin = GameTest;
 // before the board goes.
 TEST_F(PowerupWin, BurnsTheMovesLeftAndLeavesNoPowerupBehind) {
   LevelProfile level = Level(kRows, 20);
+  // All three stars within reach: the first star decides the win.
+  level.firstStarScore = 20;
+  level.secondStarScore = 40;
   level.thirdStarScore = 60;
   level.SetPowerup(0, 0, 4);
   level.SetPowerup(5, 0, 5);

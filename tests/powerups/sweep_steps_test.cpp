@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "board/slot.h"
@@ -7,6 +8,7 @@
 #include "obstacles/branch.h"
 #include "platform/time.h"
 #include "powerups/bomb_mix_effect.h"
+#include "session/animation_assistant.h"
 #include "session/session_assistant.h"
 #include "support/powerup_fixture.h"
 
@@ -125,7 +127,58 @@ TEST_F(SimpleCrossSweep, TakesElevenStepsEvenNearAnEdge) {
   for (size_t i = 1; i < eventTimes.size(); ++i)
     EXPECT_GE(eventTimes[i] - eventTimes[i - 1], 0.05f - 1e-4f) << "step " << i;
   EXPECT_EQ(centre->hits, std::vector<bool>{false});
+  ASSERT_FALSE(band->hits.empty()) << "the sweep missed the band";
   EXPECT_EQ(band->hits.front(), true) << "band cells take forced hits";
 }
+
+using CrossBombHits = PowerupTest;
+
+// The sweep's hits are forced: they reach an obstacle on the ray even though no
+// match is made beside it.
+TEST_F(CrossBombHits, EveryCellOfTheRaysTakesAForcedHit) {
+  Board(kBoard);
+  RecordingObstacle* onRow = AddObstacle(4, 3);
+  RecordingObstacle* onColumn = AddObstacle(2, 0);
+  RecordingObstacle* offRays = AddObstacle(4, 0);
+  Chip* bomb = Put(2, 3, "CrossBomb");
+  Step();
+  SetOff(bomb);
+  ASSERT_TRUE(Settle());
+  // The sweep's own hit comes first; the cascades after it may add plain ones.
+  for (const RecordingObstacle* onRay : {onRow, onColumn}) {
+    ASSERT_FALSE(onRay->hits.empty()) << "the sweep missed a cell of its rays";
+    EXPECT_TRUE(onRay->hits.front());
+  }
+  EXPECT_EQ(std::count(offRays->hits.begin(), offRays->hits.end(), true), 0);
+}
+
+// (4, 3), on the row of a cross bomb at (2, 3), swapped with (4, 4) below it;
+// the bomb goes off `frames` frames into the swap.
+class SwapUnderACrossBomb : public PowerupTest, public ::testing::WithParamInterface<int> {};
+
+// A chip on a ray that is being swapped is held, then moves off the ray before
+// the sweep comes and back after it: it must fall again like every other chip
+// the sweep held.
+TEST_P(SwapUnderACrossBomb, LeavesNoChipFrozenAndEveryCellFilled) {
+  std::vector<std::string> refilled = kBoard;
+  refilled[0] = "Rg Gg Bg Yg Pg";
+  Board(refilled);
+  Chip* bomb = Put(2, 3, "CrossBomb");
+  Step();
+  managers.animation->SwapTwoItem(ChipAt(4, 3), ChipAt(4, 4), false);
+  Step(GetParam());
+  ASSERT_TRUE(managers.animation->swaping);
+  SetOff(bomb);
+  ASSERT_TRUE(Settle());
+  StepSeconds(1);
+  ASSERT_TRUE(Settle());
+  for (const Slot* slot : Slot::all) {
+    const Chip* chip = slot->GetChip();
+    ASSERT_NE(chip, nullptr) << slot->key() << " was never refilled";
+    EXPECT_TRUE(chip->can_move) << slot->key() << " holds a chip frozen for good";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Powerups, SwapUnderACrossBomb, ::testing::Range(1, 12));
 
 }  // namespace

@@ -195,14 +195,49 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"Profile_last_save", int64_t{5}, "holds an integer"},
         DamageCase{"Profile_next_live_time", std::string("3155378976000000000"), "outside"},
         DamageCase{"Profile_next_live_time", std::string("-6067993060854775808"), "outside"},
-        DamageCase{"Profile_inventory", std::string("live:5;seed"),
-                   "element 2 \"seed\" has no ':'"},
-        DamageCase{"Profile_inventory", std::string("live:5;;seed:1"), "element 2 \"\""},
-        DamageCase{"Profile_inventory", std::string("live:five;seed:1"), "count"},
-        DamageCase{"Profile_inventory", std::string("live:3000000000"), "count"},
-        DamageCase{"Profile_inventory", int64_t{5}, "holds an integer"},
-        DamageCase{"Profile_score", std::string("1:5400;x:3"), "level"},
-        DamageCase{"Profile_score", std::string("1:5400;2:"), "count"}));
+        DamageCase{"Profile_inventory", int64_t{5}, "holds an integer"}));
+
+struct ListDamageCase {
+  const char* key;
+  const char* stored;
+  const char* problem;  // words the log line must carry
+  const char* kept;     // the list as written back: every readable element
+};
+
+void PrintTo(const ListDamageCase& c, std::ostream* out) {
+  *out << c.key << " \"" << c.stored << "\"";
+}
+
+class DamagedListTest : public ProfileStoreTest,
+                        public ::testing::WithParamInterface<ListDamageCase> {};
+
+TEST_P(DamagedListTest, KeepsTheReadableElementsAndTheStoredTextAside) {
+  const ListDamageCase& c = GetParam();
+  store_.SetString(c.key, c.stored);
+  ASSERT_TRUE(store_.Flush());
+  LogCapture log;
+  UserProfile read = UserProfileUtils::ReadProfileFromDevice(store_);
+  ASSERT_EQ(log.lines().size(), 1u) << log.All();
+  EXPECT_NE(log.lines()[0].find(c.problem), std::string::npos) << log.All();
+
+  ASSERT_TRUE(UserProfileUtils::WriteProfileOnDevice(read, store_));
+  MemoryKeyValueStore disk = Reopened();
+  EXPECT_EQ(disk.GetString(c.key), c.kept);
+  EXPECT_EQ(disk.GetString(std::string(c.key) + "_damaged"), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, DamagedListTest,
+    ::testing::Values(ListDamageCase{"Profile_inventory", "live:5;seed",
+                                     "element 2 \"seed\" has no ':'", "live:5"},
+                      ListDamageCase{"Profile_inventory", "live:5;seed:120;;move:3",
+                                     "element 3 \"\"", "live:5;seed:120;move:3"},
+                      ListDamageCase{"Profile_inventory", "live:five;seed:1", "count", "seed:1"},
+                      ListDamageCase{"Profile_inventory", "live:3000000000", "count", ""},
+                      ListDamageCase{"Profile_inventory", "a;live:2;b",
+                                     "element 1 \"a\" has no ':', element 3", "live:2"},
+                      ListDamageCase{"Profile_score", "1:5400;x:3", "level", "1:5400"},
+                      ListDamageCase{"Profile_score", "1:5400;2:", "count", "1:5400"}));
 
 struct RepeatCase {
   const char* key;

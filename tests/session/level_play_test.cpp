@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/slot.h"
+#include "chips/chip.h"
 #include "core/level_profile.h"
 #include "map/level_button.h"
 #include "platform/offline_advertising_sdk.h"
@@ -43,6 +44,22 @@ class LevelFlow : public GameTest {
   }
   void WinNow() { session()->score = 300; }
 };
+
+// The offer of extra moves waits for every chip still breaking (a long
+// destruction holds no counter), so the score it is judged on is final.
+TEST_F(LevelFlow, OutOfMovesWaitsForEveryChipStillBreaking) {
+  Game({Level(kBoard)});
+  ASSERT_TRUE(Start(1));
+  Ref<Chip> breaking = Slot::GetSlot(2, 2)->GetChip();
+  ASSERT_TRUE(breaking);
+  breaking->destroying = true;
+  session()->movesCount = 0;
+  StepSeconds(4);
+  EXPECT_NE(Page(), "NoMoreMoves") << "offered while a chip was still breaking";
+  ASSERT_TRUE(breaking);
+  breaking->destroying = false;
+  EXPECT_TRUE(StepUntilPage("NoMoreMoves", 10));
+}
 
 TEST_F(LevelFlow, ReachingTheThirdStarEndsTheLevelWithinAThirdOfASecond) {
   Game({Level(kBoard)});

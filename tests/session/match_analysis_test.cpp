@@ -128,6 +128,22 @@ TEST_F(Matching, AnLKeepsTheCornersSolution) {
   EXPECT_EQ(session()->score, 40);
 }
 
+// One chip beside the middle of a line of three is no arm of a T: the line
+// stays a match of three and the chip stays.
+TEST_F(Matching, AChipBesideTheMiddleOfALineOfThreeIsNotPartOfIt) {
+  Board({"G R B",  //
+         "R R R",  //
+         "B G Y"});
+  auto middle = LineAt(1, 1);
+  ASSERT_TRUE(middle);
+  EXPECT_TRUE(middle->h);
+  EXPECT_FALSE(middle->v);
+  EXPECT_EQ(middle->count, 3);
+  Resolve();
+  EXPECT_EQ(session()->score, 9);
+  EXPECT_EQ(Drawing(), (std::vector<std::string>{"G R B", ". . .", "B G Y"}));
+}
+
 TEST_F(Matching, TwoSeparateLinesAreTwoEvents) {
   Board({"R R R",  //
          "G B G",  //

@@ -8,6 +8,7 @@
 
 #include "core/side.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/headless/mouse_drag.h"
 #include "platform/math.h"
 #include "sim/pointer_input.h"  // CellOnScreen, DragMouse: the players' pointer
 

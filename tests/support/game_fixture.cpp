@@ -135,8 +135,9 @@ UserProfile& GameTest::profile() const {
   for (int move = 0; move < maxMoves; ++move) {
     if (Page() == page) return ::testing::AssertionSuccess();
     if (!session()->isPlaying || !managers.animation->iteraction) {
-      // The end of the level is under way: let it run to its page.
-      if (auto shown = StepUntilPage(page, 60); shown) return shown;
+      // The end of the level is under way: let it run to its page. On a board of few
+      // colours the leftover power-ups set off chains that take minutes of game time.
+      if (auto shown = StepUntilPage(page, 240); shown) return shown;
       return ::testing::AssertionFailure()
              << "play stopped on \"" << Page() << "\" before \"" << page << "\"";
     }

@@ -88,6 +88,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (flag == "--data-dir" || flag == "--levels-dir") {
       if (value.empty()) return Fail(flag + " needs a folder");
       (flag == "--data-dir" ? o.dataDir : o.levelsDir) = value;
+      line.levelsDirGiven = line.levelsDirGiven || flag == "--levels-dir";
     } else if (!ReadSize(value, o.width, o.height)) {
       return Fail("--size needs WIDTHxHEIGHT in pixels, each " + std::to_string(kMinSide) + " to " +
                   std::to_string(kMaxSide) + ", not \"" + value + "\"");

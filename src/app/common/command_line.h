@@ -16,6 +16,8 @@ struct CommandLine {
   };
   Outcome outcome = Outcome::Run;
   GameOptions options;
+  // --levels-dir was given; else the game looks for its levels (levels_location.h).
+  bool levelsDirGiven = false;
   std::string error;  // names the argument that is wrong and why
   // --record: write the run's replay here; --replay: play this replay instead.
   std::filesystem::path record;

@@ -6,7 +6,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/common/levels_location.h"
 #include "app/common/save_location.h"
+#include "content/game_scene.h"
 #include "platform/key_value_store.h"
 #include "platform/memory_key_value_store.h"
 #include "platform/sqlite_key_value_store.h"
@@ -30,15 +32,39 @@ GameStart GameStart::Prepare(int argc, const char* const* argv, uint64_t fallbac
     case CommandLine::Outcome::Run:
       break;
   }
-  const GameOptions& options = start.command.options;
+  GameOptions& options = start.command.options;
   start.seed = options.seed.value_or(fallbackSeed);
+  if (!start.command.levelsDirGiven) {
+    const std::filesystem::path self = ExecutablePath(argc > 0 ? argv[0] : nullptr);
+    options.levelsDir = FindLevelsDir(self);
+    if (options.levelsDir.empty()) {
+      std::string looked;
+      for (const auto& candidate : LevelsDirCandidates(self))
+        looked += (looked.empty() ? "" : ", ") + candidate.string();
+      std::fprintf(
+          stderr,
+          "%s: cannot find the game's levels (looked in %s); give a folder with --levels-dir\n",
+          program.c_str(), looked.c_str());
+      start.status = 1;
+      return start;
+    }
+  }
+  if (auto failed = start.Guarded([&] { start.levels = GameLevels(options); })) {
+    start.status = *failed;
+    return start;
+  }
   if (!persistentSave && options.dataDir.empty()) {
     start.store = std::make_shared<MemoryKeyValueStore>();
     KeyValueStore::Install(start.store);
     return start;
   }
   try {
-    start.store = std::make_shared<SqliteKeyValueStore>(SaveFile(options.dataDir));
+    auto save = std::make_shared<SqliteKeyValueStore>(SaveFile(options.dataDir));
+    // Progress that cannot be kept is refused before anything is played.
+    if (auto problem = save->WriteProblem())
+      throw std::runtime_error("cannot keep progress in the save " + save->path() + ": " +
+                               *problem);
+    start.store = std::move(save);
     KeyValueStore::Install(start.store);
   } catch (const std::exception& e) {
     // The save is left as it is; the game does not start without it.
@@ -48,9 +74,10 @@ GameStart GameStart::Prepare(int argc, const char* const* argv, uint64_t fallbac
   return start;
 }
 
-int GameStart::Run(const std::function<int()>& game) const {
+std::optional<int> GameStart::Guarded(const std::function<void()>& step) const {
   try {
-    return game();
+    step();
+    return std::nullopt;
   } catch (const std::invalid_argument& e) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), e.what());
     return CommandLine::kUsageStatus;
@@ -58,4 +85,10 @@ int GameStart::Run(const std::function<int()>& game) const {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), e.what());
     return 1;
   }
+}
+
+int GameStart::Run(const std::function<int()>& game) const {
+  int status = 0;
+  if (auto failed = Guarded([&] { status = game(); })) return *failed;
+  return status;
 }
