@@ -13,17 +13,6 @@ std::optional<Vector2> CellOnScreen(int x, int y) {
   return camera->WorldToScreenPoint(slot->transform().position()).xy();
 }
 
-void DragMouse(HeadlessDriver& driver, Vector2 from, Vector2 to) {
-  HeadlessBackend& backend = driver.backend();
-  backend.MoveMouse(from);
-  backend.PressMouse(0);
-  driver.Step();
-  backend.MoveMouse(to);
-  driver.Step();
-  backend.ReleaseMouse(0);
-  driver.Step();
-}
-
 std::optional<CellDrag> AimCellDrag(const Engine& engine, int x, int y, Side side, float fraction) {
   const std::optional<Vector2> from = CellOnScreen(x, y);
   if (!from || from->x < 0 || from->y < 0 || from->x > static_cast<float>(engine.screenWidth) ||

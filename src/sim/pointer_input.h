@@ -5,6 +5,7 @@
 
 #include "core/side.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/headless/mouse_drag.h"  // DragMouse
 #include "platform/math.h"
 
 // A player's pointer on the headless backend: what the bots and the tests do
@@ -12,11 +13,6 @@
 
 // Screen pixel of the centre of cell (x, y) as the board camera shows it.
 std::optional<Vector2> CellOnScreen(int x, int y);
-
-// Drags the mouse through the real input path: it moves to `from` and
-// presses, a frame steps, it moves to `to`, a frame steps, it releases and a
-// frame steps.
-void DragMouse(HeadlessDriver& driver, Vector2 from, Vector2 to);
 
 // Where a drag of cell (x, y) towards `side`, `fraction` of the screen height
 // long, starts and ends; empty when the cell is missing, the board camera does
