@@ -127,6 +127,9 @@ PlayOutcome PlayLevel(const PlaySpec& spec, const std::vector<LevelProfile>& lev
   RecordingBackend recorder(replay);
   HeadlessDriver driver(spec.seed, 1.f / 60.f, spec.record ? &recorder : nullptr);
   recorder.Attach(driver.backend());
+  // Nothing looks at a simulated play's pictures: its frames skip the draw list and play the
+  // same game.
+  driver.backend().SetDrawing(false);
   Engine& engine = driver.engine();
   engine.screenWidth = spec.width;
   engine.screenHeight = spec.height;

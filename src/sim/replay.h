@@ -85,6 +85,8 @@ class RecordingBackend : public Backend {
   void Attach(Backend& inner) { inner_ = &inner; }
   InputSnapshot PollInput() override;
   void Present(const FrameOutput& frame) override;
+  // Draws when the backend behind it draws.
+  bool drawsFrames() const override { return inner_ ? inner_->drawsFrames() : true; }
   int frames() const { return frames_; }
 
  private:
