@@ -22,7 +22,9 @@
 #include "obstacles/block_interface.h"
 #include "obstacles/jelly.h"
 #include "platform/random.h"
+#include "platform/rect.h"
 #include "platform/scene.h"
+#include "platform/sorting_layers.h"
 #include "profile/live_system_assistant.h"
 #include "profile/profile_hooks.h"
 #include "screens/c_panel.h"
@@ -138,7 +140,15 @@ Routine FieldAssistant::StartLevelRoutine() {
   UIAssistant::Show("Field");
 }
 
+void FieldAssistant::ClipChipsToBoard() const {
+  if (!field) return;
+  const float w = slotoffset * static_cast<float>(field->width);
+  const float h = slotoffset * static_cast<float>(field->height);
+  SortingLayers::SetClip(chipLayer, Rect{-w / 2, -h / 2, w, h});
+}
+
 void FieldAssistant::RemoveField() {
+  SortingLayers::ClearClip(chipLayer);
   if (GameObject* board = Slot::folder.get()) gameObject()->scene().Destroy(board);
   Slot::folder = nullptr;
 }
@@ -149,6 +159,7 @@ Routine FieldAssistant::CreateField() {
   field = std::make_unique<Field>(profile.width, profile.height);
   field->chipCount = profile.chipCount;
   co_await GenerateSlots();
+  ClipChipsToBoard();
   co_await GenerateBlocks();
   Slot::Initialize();
   co_await GenerateWalls();

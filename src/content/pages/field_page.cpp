@@ -9,6 +9,7 @@
 #include "platform/ui_image.h"
 #include "screens/android_back_button.h"
 #include "screens/c_panel.h"
+#include "screens/screen_area_dock.h"
 #include "session/session_assistant.h"
 #include "sound/procedural_music.h"
 
@@ -24,7 +25,9 @@ std::string LimitLeft() {
 
 CPanel* BuildFieldPage(PageBuilder& b, CPanel* clock) {
   CPanel* field = b.Panel("FieldPanel", Color::Clear());
-  GameObject* bar = b.Box("TopBar", field->gameObject(), {0, 840}, {1080, 200});
+  GameObject* bar = b.Box("TopBar", field->gameObject(), {0, 0}, {0, 0});
+  // Above the board in portrait, beside it in landscape.
+  bar->AddComponent<ScreenAreaDock>(ScreenLayout::Area::Hud);
   b.Label(bar, {-300, 0}, LimitLeft, 60);
   b.Label(
       bar, {120, 0},

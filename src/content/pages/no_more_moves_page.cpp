@@ -25,7 +25,8 @@ void TakeExtra() {
 void BuildNoMoreMovesPage(PageBuilder& b, CPanel* field) {
   CPanel* noMoves = b.Panel("NoMoreMovesPanel", kDim);
   GameObject* card = b.Card(noMoves, 800);
-  b.CardText(card, {0, 240}, "Out of moves", 96);
+  b.CardLabel(
+      card, {0, 240}, [] { return TimeLimited() ? "Out of time" : "Out of moves"; }, 96);
   b.Button("TakeExtraButton", card, {0, 20}, "", TakeExtra)
       ->gameObject()
       ->transform()
@@ -33,6 +34,6 @@ void BuildNoMoreMovesPage(PageBuilder& b, CPanel* field) {
       ->gameObject()
       ->AddComponent<PageLabel>(ExtraOffer);
   b.Button("DeclineButton", card, {0, -200}, "Give up",
-           [] { OnSession(&SessionAssistant::Continue); });
+           [] { OnSession(&SessionAssistant::GiveUp); });
   b.AddPage("NoMoreMoves", {field, noMoves});
 }

@@ -1,5 +1,6 @@
 #include "content/pages/page_builder.h"
 
+#include "content/pages/card_fit.h"
 #include "content/pages/page_label.h"
 #include "platform/animation.h"
 #include "platform/clip_builder.h"
@@ -81,6 +82,7 @@ UIButton* PageBuilder::Button(const std::string& name, GameObject* parent, Vecto
 GameObject* PageBuilder::Card(CPanel* panel, float height) {
   GameObject* card = Box("Card", panel->gameObject(), {0, 0}, {960, height});
   card->AddComponent<UIImage>()->sprite = "panel";
+  card->AddComponent<CardFit>();
   return card;
 }
 

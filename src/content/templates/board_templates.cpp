@@ -10,6 +10,7 @@
 #include "chips/slot_teleport.h"
 #include "chips/stone_chip.h"
 #include "chips/sugar_chip.h"
+#include "content/templates/board_layers.h"
 #include "content/templates/timed_destroy.h"
 #include "platform/animation.h"
 #include "platform/box_collider_2d.h"
@@ -51,7 +52,9 @@ void AddChipClips(GameObject& object) {
 }  // namespace
 
 Chip* AddChip(GameObject& object, const std::string& sprite, int id, int powerId) {
-  if (!sprite.empty()) AddSprite(object, sprite, {kCell * 0.9f, kCell * 0.9f}, kChipOrder);
+  if (!sprite.empty())
+    AddSprite(object, sprite, {kCell * 0.9f, kCell * 0.9f}, kChipOrder)->sortingLayerName =
+        kChipLayer;
   AddChipClips(object);
   auto* chip = object.AddComponent<Chip>();
   chip->id = id;
@@ -102,6 +105,7 @@ std::vector<ContentAssistantItem> BoardTemplates() {
                      // A line about half a cell high, readable over the chips.
                      text->characterSize = 0.3f;
                      text->sortingOrder = kBubbleOrder;
+                     text->sortingLayerName = kEffectLayer;
                      o.AddComponent<Animation>()->AddClip(rise);
                      o.AddComponent<ScoreBubble>();
                    }});

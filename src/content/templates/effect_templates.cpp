@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chips/chip.h"
+#include "content/templates/board_layers.h"
 #include "content/templates/board_templates.h"
 #include "content/templates/effect_spawner.h"
 #include "content/templates/particle_burst.h"
@@ -37,6 +38,7 @@ void AddRay(GameObject& effect, const std::string& name, const std::string& spri
   renderer->size = {0.7f, 0.7f};
   renderer->SetColor(color);
   renderer->sortingOrder = kEffectOrder;
+  renderer->sortingLayerName = kEffectLayer;
 }
 
 // The effect's own chip: colourless, so it never matches, and a clip to play.
@@ -126,7 +128,9 @@ std::vector<ContentAssistantItem> EffectTemplates() {
                      anim->AddClip(lightningAppear);
                      anim->AddClip(lightningFade);
                      anim->playAutomatically = true;  // the appearing clip, added first
-                     o.AddComponent<Lightning>()->sortingOrder = kBoltOrder;
+                     auto* lightning = o.AddComponent<Lightning>();
+                     lightning->sortingOrder = kBoltOrder;
+                     lightning->sortingLayer = kEffectLayer;
                    }});
   items.push_back({"BombSparks", "effects", [=](GameObject& o) {
                      AddParticleBurst(o, warm, Color{1, 0.4f, 0.2f, 1}, 24, kEffectOrder);

@@ -119,6 +119,24 @@ void SdlRenderer::Text(const DrawItem& item) {
   Copy(block.texture, item.position, corner, block_size, item.rotation, item.color, false, false);
 }
 
+void SdlRenderer::ClipTo(const DrawItem& item) {
+  if (!item.clipped && !clipped_) return;
+  if (item.clipped && clipped_ && item.clip == clip_) return;
+  // Triangles gathered so far keep the clip they were gathered under.
+  Flush();
+  clipped_ = item.clipped;
+  clip_ = item.clip;
+  if (!clipped_) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const int left = static_cast<int>(std::floor(clip_.x));
+  const int top = static_cast<int>(std::floor(static_cast<float>(height_) - clip_.yMax()));
+  const SDL_Rect pixels{left, top, static_cast<int>(std::ceil(clip_.xMax())) - left,
+                        static_cast<int>(std::ceil(static_cast<float>(height_) - clip_.y)) - top};
+  SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
 void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
@@ -127,7 +145,10 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
+  clipped_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
   for (const DrawItem& item : items) {
+    ClipTo(item);
     switch (item.kind) {
       case DrawItem::Kind::Clear:
         Flush();
@@ -158,6 +179,7 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
     }
   }
   Flush();
+  if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_.EndFrame();
   if (text_) text_->EndFrame();
 }

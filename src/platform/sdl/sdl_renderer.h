@@ -35,6 +35,8 @@ class SdlRenderer {
   void Vertex(Vector2 screen, Color color, float u, float v);
   // Sends the triangles gathered so far.
   void Flush();
+  // Sets the target's clip to the item's before it is drawn.
+  void ClipTo(const DrawItem& item);
 
   SDL_Renderer* renderer_;
   int height_ = 0;
@@ -42,4 +44,6 @@ class SdlRenderer {
   std::unique_ptr<SdlText> text_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  bool clipped_ = false;
+  Rect clip_;
 };

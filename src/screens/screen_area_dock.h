@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/event.h"
+#include "screens/screen_layout.h"
+
+// Stretches its object's RectTransform over one area of the screen layout
+// (the HUD, the footer or the board's area), and follows the screen when it is
+// resized or turned. A page builder docks a box and lays the box's children
+// inside it with anchors, so they sit beside the board in landscape and above
+// or below it in portrait. The box's parent must cover the whole screen.
+class ScreenAreaDock : public Component {
+ public:
+  explicit ScreenAreaDock(ScreenLayout::Area area = ScreenLayout::Area::Hud) : area(area) {}
+
+  ScreenLayout::Area area;
+
+  // Sets the anchors for the screen as it is now.
+  void Dock();
+
+  void Awake() override;
+  void OnEnable() override { Dock(); }
+
+ private:
+  Event<>::Subscription onResize_;
+};

@@ -1,0 +1,175 @@
+// Every page as a player sees it at phone and desktop sizes, read from the draw
+// list: nothing cut off by the window's edges, the board and the HUD apart,
+// popup buttons inside their cards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "board/level.h"
+#include "content/pages/card_fit.h"
+#include "platform/draw_item.h"
+#include "platform/engine.h"
+#include "platform/frame_output.h"
+#include "platform/rect.h"
+#include "support/drawn_rects.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+struct ScreenSize {
+  int width, height;
+};
+void PrintTo(const ScreenSize& s, std::ostream* out) {
+  *out << s.width << "x" << s.height;
+}
+
+// What a text covers: its block of lines (a glyph about 0.55 of the line high) placed
+// by its anchor inside its rectangle; a picture covers its rectangle.
+Rect Covered(const DrawItem& item) {
+  const Rect box = Bounds(item);
+  if (item.kind != DrawItem::Kind::UIText) return box;
+  const float w = std::min(box.width, 0.55f * item.fontSize * static_cast<float>(item.text.size()));
+  const float h = std::min(box.height, item.fontSize);
+  const int a = static_cast<int>(item.anchor);
+  const float u = static_cast<float>(a % 3) * 0.5f, v = 1.f - static_cast<float>(a / 3) * 0.5f;
+  return {box.x + u * (box.width - w), box.y + v * (box.height - h), w, h};
+}
+
+std::string Describe(const DrawItem& item) {
+  const Rect r = Covered(item);
+  return (item.text.empty() ? "picture \"" + item.sprite + "\"" : "text \"" + item.text + "\"") +
+         " at " + std::to_string(static_cast<int>(r.x)) + "," +
+         std::to_string(static_cast<int>(r.y)) + " size " +
+         std::to_string(static_cast<int>(r.width)) + "x" +
+         std::to_string(static_cast<int>(r.height));
+}
+
+class PagesFitScreen : public GameTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    engine().screenWidth = GetParam().width;
+    engine().screenHeight = GetParam().height;
+    LevelProfile level = Level({"?g ?g ?g ?g ?g ?g ?g",  //
+                                "?  ?  ?  ?  ?  ?  ?",   //
+                                "?  ?  ?  ?  ?  ?  ?",   //
+                                "?  ?  ?  ?  ?  ?  ?",   //
+                                "?  ?  ?  ?  ?  ?  ?",   //
+                                "?  ?  ?  ?  ?  ?  ?",   //
+                                "?  ?  ?  ?  ?  ?  ?"},
+                               20);
+    level.firstStarScore = 30;
+    level.secondStarScore = 60;
+    level.thirdStarScore = 90;
+    Game(std::vector<LevelProfile>(12, level));
+  }
+
+  const std::vector<DrawItem>& Drawn() { return driver.backend().lastFrame().drawList; }
+  Rect ScreenRect() const {
+    return {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+  }
+  std::vector<const DrawItem*> Interface(const char* sprite = nullptr) {
+    std::vector<const DrawItem*> found;
+    for (const DrawItem& item : Drawn()) {
+      const bool ui = item.kind == DrawItem::Kind::UIImage || item.kind == DrawItem::Kind::UIText;
+      if (!ui || item.color.a <= 0.01f) continue;
+      if (item.kind == DrawItem::Kind::UIText && item.text.empty()) continue;
+      if (sprite && item.sprite != sprite) continue;
+      found.push_back(&item);
+    }
+    return found;
+  }
+
+  // Nothing of the interface reaches past the window.
+  void ExpectInterfaceInsideTheWindow() {
+    for (const DrawItem* item : Interface())
+      EXPECT_TRUE(Inside(Covered(*item), ScreenRect())) << Describe(*item) << " is cut off";
+  }
+
+  // Each button of the popup lies inside the face of its card, clear of the frame.
+  void ExpectButtonsInsideTheCard() {
+    const auto cards = Interface("panel");
+    ASSERT_EQ(cards.size(), 1u);
+    const Rect card = Bounds(*cards[0]);
+    const float frame = 0.08f * std::min(card.width, card.height);
+    const Rect face{card.x + frame, card.y + frame, card.width - 2 * frame,
+                    card.height - 2 * frame};
+    const auto buttons = Interface("button");
+    ASSERT_FALSE(buttons.empty());
+    for (const DrawItem* button : buttons)
+      EXPECT_TRUE(Inside(Bounds(*button), face, 0)) << Describe(*button) << " reaches the frame";
+  }
+
+  // The cells' rectangle on the screen.
+  Rect Board() {
+    Rect board{};
+    bool any = false;
+    for (const DrawItem& item : Drawn()) {
+      if (item.kind != DrawItem::Kind::Sprite || item.sprite != "slot") continue;
+      const Rect r = Bounds(item);
+      board = any ? Union(board, r) : r;
+      any = true;
+    }
+    EXPECT_TRUE(any) << "no board drawn";
+    return board;
+  }
+};
+
+TEST_P(PagesFitScreen, TheLevelListAndALevelPopupShowWhole) {
+  ExpectInterfaceInsideTheWindow();
+  Level::LoadLevel(1);
+  ASSERT_TRUE(StepUntilPage("LevelSelectedPopup"));
+  ExpectInterfaceInsideTheWindow();
+  ExpectButtonsInsideTheCard();
+  const Rect card = Bounds(*Interface("panel")[0]);
+  EXPECT_NEAR(card.center().x, ScreenRect().center().x, 1) << "the popup is centred";
+  EXPECT_NEAR(card.center().y, ScreenRect().center().y, 1);
+}
+
+TEST_P(PagesFitScreen, TheBoardAndItsHudShowWholeAndApart) {
+  ASSERT_TRUE(Start(1));
+  const Rect board = Board();
+  EXPECT_TRUE(Inside(board, ScreenRect())) << "the board is cut off";
+  EXPECT_GT(board.width * board.height, 0.25f * ScreenRect().width * ScreenRect().height * 0.5f)
+      << "the board is large";
+  const auto hud = Interface();
+  ASSERT_GE(hud.size(), 3u) << "limit, score and pause show";
+  for (const DrawItem* item : hud) {
+    EXPECT_TRUE(Inside(Covered(*item), ScreenRect())) << Describe(*item) << " is cut off";
+    EXPECT_FALSE(Overlap(Covered(*item), board)) << Describe(*item) << " covers the board";
+  }
+  // HUD pieces lie apart, unless one is drawn on the other (a button's caption).
+  for (size_t i = 0; i < hud.size(); ++i)
+    for (size_t j = i + 1; j < hud.size(); ++j) {
+      const Rect a = Covered(*hud[i]), b = Covered(*hud[j]);
+      if (Inside(a, b) || Inside(b, a)) continue;
+      EXPECT_FALSE(Overlap(a, b)) << Describe(*hud[i]) << " overlaps " << Describe(*hud[j]);
+    }
+  // Landscape puts the HUD beside the board, portrait above it.
+  for (const DrawItem* item : hud) {
+    const Rect r = Covered(*item);
+    if (GetParam().width > GetParam().height)
+      EXPECT_LE(r.xMax(), board.x) << Describe(*item);
+    else
+      EXPECT_GE(r.y, board.yMax()) << Describe(*item);
+  }
+}
+
+TEST_P(PagesFitScreen, TheWinPopupShowsWhole) {
+  ASSERT_TRUE(Start(1));
+  ASSERT_TRUE(PlayUntilPage("YouWin"));
+  ExpectInterfaceInsideTheWindow();
+  ExpectButtonsInsideTheCard();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PagesFitScreen,
+                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{1920, 1080},
+                                           ScreenSize{480, 640}, ScreenSize{3840, 2160}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+}  // namespace
