@@ -84,6 +84,8 @@ std::vector<SpriteRecipe> BuildRecipes() {
   add("particle", 0.5f, 0.5f, Cell(UiArt::DrawParticle));
   add("lightning", 2, 0.5f, Cell(UiArt::DrawLightning));
   add("map_background", 6, 10, MapArt::DrawMapBackground);
+  // Stretched over the whole screen: a small picture of soft shapes is enough.
+  add("backdrop", 3, 4, Cell(UiArt::DrawBackdrop));
   return r;
 }
 

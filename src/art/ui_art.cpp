@@ -32,6 +32,28 @@ void DrawPanel(Painter& p) {
   p.Fill(face.Offset(-border).Outline(std::max(1.f, s * 0.012f)), Rgb(222, 170, 130, 0.7f));
 }
 
+void DrawBackdrop(Painter& p) {
+  const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
+  // Dusk: deep violet at the top warming to plum below, with soft lights afloat.
+  p.FillAll(Paint::Linear({0, 0}, {0, h},
+                          {{0, Rgb(30, 20, 58)}, {0.55f, Rgb(52, 30, 82)}, {1, Rgb(84, 42, 96)}}));
+  p.FillAll(Paint::Radial({w * 0.5f, h * 0.45f}, std::max(w, h) * 0.6f, Rgb(120, 80, 170, 0.22f),
+                          Rgb(120, 80, 170, 0)));
+  struct Light {
+    float x, y, r, a;
+  };
+  const Light lights[] = {{0.15f, 0.12f, 0.16f, 0.10f}, {0.82f, 0.22f, 0.22f, 0.08f},
+                          {0.30f, 0.55f, 0.10f, 0.07f}, {0.75f, 0.68f, 0.14f, 0.09f},
+                          {0.10f, 0.85f, 0.20f, 0.08f}, {0.55f, 0.92f, 0.12f, 0.07f}};
+  const float s = std::min(w, h);
+  for (const Light& l : lights) {
+    const Vector2 c{w * l.x, h * l.y};
+    p.Fill(Shape::Circle(c, s * l.r),
+           Paint::Radial(c, s * l.r, Rgb(255, 214, 240, l.a * 2), Rgb(255, 214, 240, 0)),
+           s * 0.05f);
+  }
+}
+
 void DrawButton(Painter& p, bool pressed) {
   float h = static_cast<float>(p.height());
   float lip = h * 0.09f;

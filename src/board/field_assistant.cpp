@@ -162,12 +162,33 @@ Routine FieldAssistant::CreateField() {
   ClipChipsToBoard();
   co_await GenerateBlocks();
   Slot::Initialize();
+  MarkTeleports();
   co_await GenerateWalls();
   SlotGravity::Reshading();
   co_await GenerateJelly();
   co_await GenerateChips();
   co_await GeneratePowerups();
   BoardHooks::StartUpBoosters(Slot::folder.get());
+}
+
+void FieldAssistant::AddMarker(GameObject& slot, const std::string& name, float rotation) {
+  // Markers are decorations: a content without them shows none.
+  if (!Content().Has(name)) return;
+  GameObject* marker = Content().GetItem(name);
+  marker->name = name;
+  marker->SetParent(&slot, false);
+  marker->transform().localPosition = {0, 0, 0};
+  marker->transform().localRotation = rotation;
+}
+
+void FieldAssistant::MarkTeleports() {
+  for (Slot* slot : Slot::all.ordered()) {
+    const SlotTeleport* teleport = slot->slotTeleport;
+    Slot* exit = teleport ? teleport->target.get() : nullptr;
+    if (!exit) continue;
+    AddMarker(*slot->gameObject(), "TeleportIn", 0);
+    AddMarker(*exit->gameObject(), "TeleportOut", 0);
+  }
 }
 
 Routine FieldAssistant::GenerateSlots() {
@@ -191,7 +212,10 @@ Routine FieldAssistant::GenerateSlots() {
       slot->x = x;
       slot->y = y;
       Slot::all.Add(slot);
-      if (field->generator(x, y)) object->AddComponent<SlotGenerator>();
+      if (field->generator(x, y)) {
+        object->AddComponent<SlotGenerator>();
+        AddMarker(*object, "GeneratorMark", MarkerRotation(profile.GetGravity(x, r)));
+      }
       if (field->teleport(x, y) > cell_code::kNoTeleport && slot->slotTeleport)
         slot->slotTeleport->targetID = field->teleport(x, y);
       if (profile.target == FieldTarget::SugarDrop && field->sugarDrop(x, y)) {

@@ -61,6 +61,10 @@ class FieldAssistant : public Component {
  private:
   Routine StartLevelRoutine();
   Routine GenerateSlots();
+  // Puts a copy of marker template `name` on `slot`, turned by `rotation` degrees.
+  void AddMarker(GameObject& slot, const std::string& name, float rotation);
+  // The portal pictures on every teleport's entrance and exit.
+  void MarkTeleports();
   // Clips the chips' layer to the cells' bounding rectangle.
   void ClipChipsToBoard() const;
   Routine GenerateBlocks();

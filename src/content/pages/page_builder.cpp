@@ -34,7 +34,12 @@ CPanel* PageBuilder::Panel(const std::string& name, Color background, bool runsG
       ClipBuilder("PanelHide").Scale({{0, 1}, {0.15f, 0.85f}}, Interpolation::Smooth).Build();
   GameObject* object = scene_.CreateGameObject(name, root_, false);
   object->AddComponent<RectTransform>()->Stretch();
-  if (background.a > 0) object->AddComponent<UIImage>()->SetColor(background);
+  if (background.a >= 1) {
+    // Full pages stand on the same dusk as the board.
+    object->AddComponent<UIImage>()->sprite = "backdrop";
+  } else if (background.a > 0) {
+    object->AddComponent<UIImage>()->SetColor(background);
+  }
   auto* anim = object->AddComponent<Animation>();
   anim->AddClip(show);
   anim->AddClip(hide);
