@@ -191,16 +191,21 @@ void DrawParticle(Painter& p) {
 }
 
 void DrawLightning(Painter& p) {
-  float h = static_cast<float>(p.height());
+  float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
   Color glow = Rgb(170, 220, 255);
-  p.FillAll(Paint::Linear({0, 0}, {0, h},
-                          {{0.f, WithAlpha(glow, 0.f)},
-                           {0.25f, WithAlpha(glow, 0.25f)},
-                           {0.42f, WithAlpha(Lighter(glow, 0.6f), 0.85f)},
-                           {0.5f, Color{1, 1, 1, 1}},
-                           {0.58f, WithAlpha(Lighter(glow, 0.6f), 0.85f)},
-                           {0.75f, WithAlpha(glow, 0.25f)},
-                           {1.f, WithAlpha(glow, 0.f)}}));
+  // A beam with soft, tapering ends, so a stretched ray fades out instead of
+  // stopping at a hard edge.
+  const Shape beam = Shape::Capsule({h * 0.5f, h * 0.5f}, {w - h * 0.5f, h * 0.5f}, h * 0.5f);
+  p.Fill(beam,
+         Paint::Linear({0, 0}, {0, h},
+                       {{0.f, WithAlpha(glow, 0.f)},
+                        {0.25f, WithAlpha(glow, 0.25f)},
+                        {0.42f, WithAlpha(Lighter(glow, 0.6f), 0.85f)},
+                        {0.5f, Color{1, 1, 1, 1}},
+                        {0.58f, WithAlpha(Lighter(glow, 0.6f), 0.85f)},
+                        {0.75f, WithAlpha(glow, 0.25f)},
+                        {1.f, WithAlpha(glow, 0.f)}}),
+         h * 0.6f);
 }
 
 void DrawMusicIcon(Painter& p, bool on) {

@@ -1,5 +1,8 @@
 #include "screens/screen_area_dock.h"
 
+#include <algorithm>
+
+#include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 #include "platform/screen.h"
@@ -17,8 +20,21 @@ void ScreenAreaDock::Dock() {
   if (w <= 0 || h <= 0) return;
   const Rect area = ScreenLayout::For(w, h).Of(this->area);
   const float W = static_cast<float>(w), H = static_cast<float>(h);
-  rect->anchorMin = {area.x / W, area.y / H};
-  rect->anchorMax = {area.xMax() / W, area.yMax() / H};
   rect->anchoredPosition = {0, 0};
-  rect->sizeDelta = {0, 0};
+  if (designSize.x <= 0 || designSize.y <= 0) {
+    rect->anchorMin = {area.x / W, area.y / H};
+    rect->anchorMax = {area.xMax() / W, area.yMax() / H};
+    rect->sizeDelta = {0, 0};
+    return;
+  }
+  const Vector2 centre{area.center().x / W, area.center().y / H};
+  rect->anchorMin = rect->anchorMax = centre;
+  rect->sizeDelta = designSize;
+  // The area in canvas units, for the scale that fits the design into it.
+  float pixelsPerUnit = 1;
+  for (const GameObject* o = gameObject(); o; o = o->parent())
+    if (const auto* canvas = o->GetComponent<Canvas>()) pixelsPerUnit = canvas->scaleFactor();
+  const float fit = std::min(
+      {1.f, area.width / pixelsPerUnit / designSize.x, area.height / pixelsPerUnit / designSize.y});
+  transform().localScale = {fit, fit, 1};
 }

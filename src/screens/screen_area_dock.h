@@ -2,6 +2,7 @@
 
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/math.h"
 #include "screens/screen_layout.h"
 
 // Stretches its object's RectTransform over one area of the screen layout
@@ -9,11 +10,18 @@
 // resized or turned. A page builder docks a box and lays the box's children
 // inside it with anchors, so they sit beside the board in landscape and above
 // or below it in portrait. The box's parent must cover the whole screen.
+//
+// With a `designSize` (canvas units) the box keeps that size instead,
+// centred in the area and scaled down as a whole when the area is smaller, so
+// contents placed for that size never spill out of a narrow column.
 class ScreenAreaDock : public Component {
  public:
-  explicit ScreenAreaDock(ScreenLayout::Area area = ScreenLayout::Area::Hud) : area(area) {}
+  explicit ScreenAreaDock(ScreenLayout::Area area = ScreenLayout::Area::Hud,
+                          Vector2 designSize = {0, 0})
+      : area(area), designSize(designSize) {}
 
   ScreenLayout::Area area;
+  Vector2 designSize;
 
   // Sets the anchors for the screen as it is now.
   void Dock();

@@ -68,8 +68,12 @@ class PagesFitScreen : public GameTest, public ::testing::WithParamInterface<Scr
 
   const std::vector<DrawItem>& Drawn() { return driver.backend().lastFrame().drawList; }
   Rect ScreenRect() const {
-    return {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    return {0, 0, static_cast<float>(size_.width), static_cast<float>(size_.height)};
   }
+  // The board lies inside the window, large, with the HUD's pieces around it and apart.
+  void ExpectBoardAndHudApart();
+
+  ScreenSize size_ = GetParam();
   std::vector<const DrawItem*> Interface(const char* sprite = nullptr) {
     std::vector<const DrawItem*> found;
     for (const DrawItem& item : Drawn()) {
@@ -130,6 +134,21 @@ TEST_P(PagesFitScreen, TheLevelListAndALevelPopupShowWhole) {
 
 TEST_P(PagesFitScreen, TheBoardAndItsHudShowWholeAndApart) {
   ASSERT_TRUE(Start(1));
+  ExpectBoardAndHudApart();
+}
+
+// Turning a phone or dragging a window's corner while a level plays.
+TEST_P(PagesFitScreen, TheBoardAndItsHudFollowALiveResize) {
+  ASSERT_TRUE(Start(1));
+  const ScreenSize other{GetParam().height, GetParam().width};  // turned a quarter
+  engine().screenWidth = other.width;
+  engine().screenHeight = other.height;
+  size_ = other;
+  Step(3);
+  ExpectBoardAndHudApart();
+}
+
+void PagesFitScreen::ExpectBoardAndHudApart() {
   const Rect board = Board();
   EXPECT_TRUE(Inside(board, ScreenRect())) << "the board is cut off";
   EXPECT_GT(board.width * board.height, 0.25f * ScreenRect().width * ScreenRect().height * 0.5f)
@@ -150,7 +169,7 @@ TEST_P(PagesFitScreen, TheBoardAndItsHudShowWholeAndApart) {
   // Landscape puts the HUD beside the board, portrait above it.
   for (const DrawItem* item : hud) {
     const Rect r = Covered(*item);
-    if (GetParam().width > GetParam().height)
+    if (size_.width > size_.height)
       EXPECT_LE(r.xMax(), board.x) << Describe(*item);
     else
       EXPECT_GE(r.y, board.yMax()) << Describe(*item);

@@ -27,7 +27,7 @@ CPanel* BuildFieldPage(PageBuilder& b, CPanel* clock) {
   CPanel* field = b.Panel("FieldPanel", Color::Clear());
   GameObject* bar = b.Box("TopBar", field->gameObject(), {0, 0}, {0, 0});
   // Above the board in portrait, beside it in landscape.
-  bar->AddComponent<ScreenAreaDock>(ScreenLayout::Area::Hud);
+  bar->AddComponent<ScreenAreaDock>(ScreenLayout::Area::Hud, Vector2{1080, 200});
   b.Label(bar, {-300, 0}, LimitLeft, 60);
   b.Label(
       bar, {120, 0},
