@@ -3,8 +3,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -45,11 +47,28 @@ Image ReadXwd(const std::vector<uint8_t>& d) {
 
 }  // namespace
 
+namespace {
+// True when display `n` is free: no server's socket, or only the socket and
+// lock file of a server that is gone (a killed test run), which are removed.
+bool ClearIfStale(int n) {
+  const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+  const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+  if (access(socket.c_str(), F_OK) != 0 && access(lock.c_str(), F_OK) != 0) return true;
+  std::ifstream in(lock);
+  long pid = 0;
+  if (!(in >> pid) || pid <= 0) return false;  // not an X lock we can read: leave it
+  if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) return false;  // still running
+  std::remove(socket.c_str());
+  std::remove(lock.c_str());
+  return access(socket.c_str(), F_OK) != 0 && access(lock.c_str(), F_OK) != 0;
+}
+}  // namespace
+
 XDisplay::XDisplay(int width, int height, const std::string& folder) : folder_(folder) {
   // The first display number without a server socket; the server's socket
   // appearing tells that it is ready.
   for (int display = 90; display < 140 && name_.empty(); ++display) {
-    if (access(("/tmp/.X11-unix/X" + std::to_string(display)).c_str(), F_OK) == 0) continue;
+    if (!ClearIfStale(display)) continue;
     const std::string candidate = ":" + std::to_string(display);
     server_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"Xvfb", candidate, "-screen", "0",
