@@ -141,10 +141,10 @@ std::vector<ContentAssistantItem> EffectTemplates() {
                              .Curve("Flash", AnimatedProperty::ColorA, {{0, 0.9f}, {0.22f, 0}})
                              .Build();
                      ParticleSystem* crumbs =
-                         AddParticleBurst(o, Color::White(), Color::White(), 12, kEffectOrder);
+                         AddParticleBurst(o, Color::White(), Color::White(), 16, kEffectOrder);
                      crumbs->startLifetime = {0.25f, 0.45f};
                      crumbs->startSpeed = {1.4f, 2.8f};
-                     crumbs->startSize = {0.07f, 0.14f};
+                     crumbs->startSize = {0.09f, 0.18f};
                      crumbs->gravity = {0, -3};
                      AddRay(o, "Flash", "particle", 0, Color::White());
                      auto* anim = o.AddComponent<Animation>();
