@@ -59,7 +59,9 @@ void DrawGenerator(Painter& p) {
   float cell = static_cast<float>(p.width());
   float cx = p.center().x;
   Color glow = Rgb(150, 255, 200);
-  Glow(p, Shape::Ellipse({cx, cell * 0.02f}, {cell * 0.3f, cell * 0.08f}), WithAlpha(glow, 0.4f));
+  // A glowing mouth on the cell's upper edge, where new chips come in.
+  Glow(p, Shape::Ellipse({cx, cell * 0.02f}, {cell * 0.38f, cell * 0.1f}), WithAlpha(glow, 0.7f));
+  p.Fill(Shape::Ellipse({cx, cell * 0.03f}, {cell * 0.32f, cell * 0.05f}), WithAlpha(glow, 0.9f));
   for (int i = 0; i < 2; ++i) {
     Shape v = Chevron({cx, cell * (0.16f + 0.09f * i)}, cell * 0.12f, cell * 0.07f, cell * 0.022f);
     p.Fill(v.Offset(cell * 0.015f), Rgb(20, 60, 50, 0.7f));

@@ -126,20 +126,25 @@ void DrawWeed(Painter& p) {
 void DrawJelly(Painter& p, int layers) {
   float cell = static_cast<float>(p.width());
   Vector2 c = p.center();
+  // Most of the jelly hides under its chip: the two layers differ most at the
+  // cell's edge, in colour, strength and the width of the rim.
   bool thick = layers >= 2;
-  Color jam = thick ? Rgb(236, 70, 150) : Rgb(255, 130, 190);
+  Color jam = thick ? Rgb(196, 36, 140) : Rgb(255, 150, 200);
   Shape slab = Shape::RoundedRect(c, {cell * 0.48f, cell * 0.48f}, cell * 0.16f);
-  p.Fill(slab, Paint::Radial(c, cell * 0.7f, WithAlpha(jam, thick ? 0.55f : 0.35f),
-                             WithAlpha(Darker(jam, 0.1f), thick ? 0.85f : 0.65f)));
-  // The rim shows round the chip that sits on the jelly.
-  p.Fill(slab.Offset(-cell * 0.03f).Outline(cell * 0.05f), WithAlpha(Lighter(jam, 0.35f), 0.85f));
-  if (thick)
-    p.Fill(slab.Offset(-cell * 0.12f).Outline(cell * 0.03f), WithAlpha(Lighter(jam, 0.3f), 0.7f));
+  p.Fill(slab, Paint::Radial(c, cell * 0.7f, WithAlpha(jam, thick ? 0.8f : 0.4f),
+                             WithAlpha(Darker(jam, 0.15f), thick ? 0.98f : 0.6f)));
+  p.Fill(slab.Offset(-cell * 0.02f).Outline(cell * (thick ? 0.08f : 0.035f)),
+         WithAlpha(Lighter(jam, thick ? 0.2f : 0.45f), 0.95f));
+  if (thick) {
+    // The second layer's own rim inside the first, with a dark seam between them.
+    p.Fill(slab.Offset(-cell * 0.11f).Outline(cell * 0.02f), WithAlpha(Darker(jam, 0.5f), 0.9f));
+    p.Fill(slab.Offset(-cell * 0.14f).Outline(cell * 0.04f), WithAlpha(Lighter(jam, 0.35f), 0.9f));
+  }
   p.Fill(Shape::Capsule({c.x - cell * 0.3f, c.y - cell * 0.36f},
                         {c.x - cell * 0.05f, c.y - cell * 0.38f}, cell * 0.03f),
-         Color{1, 1, 1, 0.6f}, 1.5f);
+         Color{1, 1, 1, 0.7f}, 1.5f);
   p.Fill(Shape::Circle({c.x - cell * 0.37f, c.y - cell * 0.24f}, cell * 0.03f),
-         Color{1, 1, 1, 0.55f}, 1.5f);
+         Color{1, 1, 1, 0.65f}, 1.5f);
 }
 
 }  // namespace ObstacleArt

@@ -43,8 +43,9 @@ void DrawSparkle(Painter& p, Vector2 c, float r, Color color) {
 void DrawBomb(Painter& p, int colorId) {
   float cell = static_cast<float>(p.width());
   ChipArt::DrawChip(p, colorId);
-  Vector2 c{p.center().x - cell * 0.02f, p.center().y + cell * 0.05f};
-  float r = cell * 0.17f;
+  Vector2 c{p.center().x - cell * 0.04f, p.center().y + cell * 0.06f};
+  // The ball fills the chip's middle; the chip's colour shows round it.
+  float r = cell * 0.23f;
   // Fuse first so the ball covers its root.
   Vector2 root{c.x + r * 0.55f, c.y - r * 0.7f};
   Vector2 bend{c.x + r * 1.0f, c.y - r * 1.35f};
@@ -67,6 +68,15 @@ void DrawCrossBomb(Painter& p, int colorId) {
   float cell = static_cast<float>(p.width());
   ChipArt::DrawChip(p, colorId);
   Vector2 c = p.center();
+  // White stripes across and down the chip: the lines it will clear.
+  for (float off : {-0.16f, 0.16f}) {
+    p.Fill(Shape::Capsule({c.x - cell * 0.34f, c.y + off * cell},
+                          {c.x + cell * 0.34f, c.y + off * cell}, cell * 0.03f),
+           Color{1, 1, 1, 0.55f});
+    p.Fill(Shape::Capsule({c.x + off * cell, c.y - cell * 0.34f},
+                          {c.x + off * cell, c.y + cell * 0.34f}, cell * 0.03f),
+           Color{1, 1, 1, 0.55f});
+  }
   float reach = cell * 0.30f, shaft = cell * 0.045f, head = cell * 0.11f;
   Shape arrows =
       Shape::Capsule({c.x - reach + head, c.y}, {c.x + reach - head, c.y}, shaft)

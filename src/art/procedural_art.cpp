@@ -115,6 +115,8 @@ std::vector<SpriteRecipe> BuildRecipes() {
         Cell([lit](Painter& p) { MapArt::DrawStars(p, lit); }));
   add("map_current", 1, 1, Cell(MapArt::DrawCurrentMarker));
   add("map_sign", 3, 1.6f, Cell(MapArt::DrawSign));
+  // Stretched over the whole screen: a small picture of soft shapes is enough.
+  add("backdrop", 3, 4, Cell(UiArt::DrawBackdrop));
   return r;
 }
 

@@ -32,6 +32,28 @@ void DrawPanel(Painter& p) {
   p.Fill(face.Offset(-border).Outline(std::max(1.f, s * 0.012f)), Rgb(222, 170, 130, 0.7f));
 }
 
+void DrawBackdrop(Painter& p) {
+  const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
+  // Dusk: deep violet at the top warming to plum below, with soft lights afloat.
+  p.FillAll(Paint::Linear({0, 0}, {0, h},
+                          {{0, Rgb(30, 20, 58)}, {0.55f, Rgb(52, 30, 82)}, {1, Rgb(84, 42, 96)}}));
+  p.FillAll(Paint::Radial({w * 0.5f, h * 0.45f}, std::max(w, h) * 0.6f, Rgb(120, 80, 170, 0.22f),
+                          Rgb(120, 80, 170, 0)));
+  struct Light {
+    float x, y, r, a;
+  };
+  const Light lights[] = {{0.15f, 0.12f, 0.16f, 0.10f}, {0.82f, 0.22f, 0.22f, 0.08f},
+                          {0.30f, 0.55f, 0.10f, 0.07f}, {0.75f, 0.68f, 0.14f, 0.09f},
+                          {0.10f, 0.85f, 0.20f, 0.08f}, {0.55f, 0.92f, 0.12f, 0.07f}};
+  const float s = std::min(w, h);
+  for (const Light& l : lights) {
+    const Vector2 c{w * l.x, h * l.y};
+    p.Fill(Shape::Circle(c, s * l.r),
+           Paint::Radial(c, s * l.r, Rgb(255, 214, 240, l.a * 2), Rgb(255, 214, 240, 0)),
+           s * 0.05f);
+  }
+}
+
 void DrawButton(Painter& p, bool pressed) {
   float h = static_cast<float>(p.height());
   float lip = h * 0.09f;
@@ -196,16 +218,21 @@ void DrawParticle(Painter& p) {
 }
 
 void DrawLightning(Painter& p) {
-  float h = static_cast<float>(p.height());
+  float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
   Color glow = Rgb(170, 220, 255);
-  p.FillAll(Paint::Linear({0, 0}, {0, h},
-                          {{0.f, WithAlpha(glow, 0.f)},
-                           {0.25f, WithAlpha(glow, 0.25f)},
-                           {0.42f, WithAlpha(Lighter(glow, 0.6f), 0.85f)},
-                           {0.5f, Color{1, 1, 1, 1}},
-                           {0.58f, WithAlpha(Lighter(glow, 0.6f), 0.85f)},
-                           {0.75f, WithAlpha(glow, 0.25f)},
-                           {1.f, WithAlpha(glow, 0.f)}}));
+  // A beam with soft, tapering ends, so a stretched ray fades out instead of
+  // stopping at a hard edge.
+  const Shape beam = Shape::Capsule({h * 0.5f, h * 0.5f}, {w - h * 0.5f, h * 0.5f}, h * 0.5f);
+  p.Fill(beam,
+         Paint::Linear({0, 0}, {0, h},
+                       {{0.f, WithAlpha(glow, 0.f)},
+                        {0.25f, WithAlpha(glow, 0.25f)},
+                        {0.42f, WithAlpha(Lighter(glow, 0.6f), 0.85f)},
+                        {0.5f, Color{1, 1, 1, 1}},
+                        {0.58f, WithAlpha(Lighter(glow, 0.6f), 0.85f)},
+                        {0.75f, WithAlpha(glow, 0.25f)},
+                        {1.f, WithAlpha(glow, 0.f)}}),
+         h * 0.6f);
 }
 
 void DrawMusicIcon(Painter& p, bool on) {

@@ -7,6 +7,8 @@
 namespace UiArt {
 
 void DrawPanel(Painter& painter);
+// The soft dusk behind every page and the board.
+void DrawBackdrop(Painter& painter);
 void DrawButton(Painter& painter, bool pressed);
 void DrawStar(Painter& painter, bool lit);
 void DrawLock(Painter& painter);

@@ -22,7 +22,9 @@
 #include "obstacles/block_interface.h"
 #include "obstacles/jelly.h"
 #include "platform/random.h"
+#include "platform/rect.h"
 #include "platform/scene.h"
+#include "platform/sorting_layers.h"
 #include "profile/live_system_assistant.h"
 #include "profile/profile_hooks.h"
 #include "screens/c_panel.h"
@@ -138,7 +140,15 @@ Routine FieldAssistant::StartLevelRoutine() {
   UIAssistant::Show("Field");
 }
 
+void FieldAssistant::ClipChipsToBoard() const {
+  if (!field) return;
+  const float w = slotoffset * static_cast<float>(field->width);
+  const float h = slotoffset * static_cast<float>(field->height);
+  SortingLayers::SetClip(chipLayer, Rect{-w / 2, -h / 2, w, h});
+}
+
 void FieldAssistant::RemoveField() {
+  SortingLayers::ClearClip(chipLayer);
   if (GameObject* board = Slot::folder.get()) gameObject()->scene().Destroy(board);
   Slot::folder = nullptr;
 }
@@ -149,14 +159,36 @@ Routine FieldAssistant::CreateField() {
   field = std::make_unique<Field>(profile.width, profile.height);
   field->chipCount = profile.chipCount;
   co_await GenerateSlots();
+  ClipChipsToBoard();
   co_await GenerateBlocks();
   Slot::Initialize();
+  MarkTeleports();
   co_await GenerateWalls();
   SlotGravity::Reshading();
   co_await GenerateJelly();
   co_await GenerateChips();
   co_await GeneratePowerups();
   BoardHooks::StartUpBoosters(Slot::folder.get());
+}
+
+void FieldAssistant::AddMarker(GameObject& slot, const std::string& name, float rotation) {
+  // Markers are decorations: a content without them shows none.
+  if (!Content().Has(name)) return;
+  GameObject* marker = Content().GetItem(name);
+  marker->name = name;
+  marker->SetParent(&slot, false);
+  marker->transform().localPosition = {0, 0, 0};
+  marker->transform().localRotation = rotation;
+}
+
+void FieldAssistant::MarkTeleports() {
+  for (Slot* slot : Slot::all.ordered()) {
+    const SlotTeleport* teleport = slot->slotTeleport;
+    Slot* exit = teleport ? teleport->target.get() : nullptr;
+    if (!exit) continue;
+    AddMarker(*slot->gameObject(), "TeleportIn", 0);
+    AddMarker(*exit->gameObject(), "TeleportOut", 0);
+  }
 }
 
 Routine FieldAssistant::GenerateSlots() {
@@ -180,7 +212,10 @@ Routine FieldAssistant::GenerateSlots() {
       slot->x = x;
       slot->y = y;
       Slot::all.Add(slot);
-      if (field->generator(x, y)) object->AddComponent<SlotGenerator>();
+      if (field->generator(x, y)) {
+        object->AddComponent<SlotGenerator>();
+        AddMarker(*object, "GeneratorMark", MarkerRotation(profile.GetGravity(x, r)));
+      }
       if (field->teleport(x, y) > cell_code::kNoTeleport && slot->slotTeleport)
         slot->slotTeleport->targetID = field->teleport(x, y);
       if (profile.target == FieldTarget::SugarDrop && field->sugarDrop(x, y)) {

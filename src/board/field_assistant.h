@@ -19,6 +19,8 @@ class FieldAssistant : public Component {
 
   // Distance between the centres of neighbouring slots, in world units.
   float slotoffset = 0.7f;
+  // The sorting layer of the chips, drawn only inside the board's frame while a board stands.
+  std::string chipLayer = "Chips";
   std::unique_ptr<Field> field;
 
   static int width() { return main && main->field ? main->field->width : 0; }
@@ -59,6 +61,12 @@ class FieldAssistant : public Component {
  private:
   Routine StartLevelRoutine();
   Routine GenerateSlots();
+  // Puts a copy of marker template `name` on `slot`, turned by `rotation` degrees.
+  void AddMarker(GameObject& slot, const std::string& name, float rotation);
+  // The portal pictures on every teleport's entrance and exit.
+  void MarkTeleports();
+  // Clips the chips' layer to the cells' bounding rectangle.
+  void ClipChipsToBoard() const;
   Routine GenerateBlocks();
   Routine GenerateWalls();
   Routine GenerateJelly();

@@ -1,6 +1,7 @@
 #include "chips/simple_chip.h"
 
 #include "audio/audio_assistant.h"
+#include "board/content_assistant.h"
 #include "board/util.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
@@ -8,6 +9,7 @@
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
+#include "platform/particle_system.h"
 #include "platform/random.h"
 #include "platform/rect_transform.h"
 #include "platform/scene.h"
@@ -29,9 +31,24 @@ void SimpleChip::OnDisable() {
   SessionState::main->countOfEachTargetCount[chip->id] -= 1;
 }
 
+void SimpleChip::Burst() const {
+  if (!ContentAssistant::main || !chip || chip->id < 0 || chip->id > 5) return;
+  GameObject* burst = ContentAssistant::main->GetItem("ChipBurst", transform().position());
+  const Color colour = Chip::colors[chip->id];
+  if (auto* crumbs = burst->GetComponent<ParticleSystem>()) {
+    crumbs->startColorA = colour;
+    crumbs->startColorB = Color::Lerp(colour, Color::White(), 0.5f);
+  }
+  if (Transform* flash = burst->transform().Find("Flash"))
+    if (auto* glow = flash->gameObject()->GetComponent<SpriteRenderer>())
+      glow->SetColor(Color::Lerp(colour, Color::White(), 0.6f));
+}
+
 Routine SimpleChip::DestroyChipFunction() {
   SetMatching(true);
   AudioAssistant::Shot("ChipCrush");
+  // The match shows at once; the chip itself goes a moment later.
+  Burst();
   co_await WaitForSeconds{0.1f};
   chip->ParentRemove();
   SetMatching(false);

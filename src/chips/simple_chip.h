@@ -18,5 +18,7 @@ class SimpleChip : public ChipLogic {
 
  private:
   Routine FlyToTarget(GameObject& target);
+  // The flash and crumbs in the chip's colour where it is destroyed.
+  void Burst() const;
   bool counted_ = false;
 };

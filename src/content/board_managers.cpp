@@ -10,6 +10,8 @@
 #include "content/templates/powerup_templates.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
+#include "screens/camera_backdrop.h"
 #include "screens/game_camera.h"
 #include "session/animation_assistant.h"
 #include "session/control_assistant.h"
@@ -42,6 +44,9 @@ BoardManagers BuildBoardManagers(Scene& scene, std::vector<ContentAssistantItem>
   managers.view = camera->AddComponent<Camera>();
   managers.view->isMainCamera = true;
   managers.camera = camera->AddComponent<GameCamera>();
+  GameObject* backdrop = scene.CreateGameObject("Backdrop", camera);
+  backdrop->AddComponent<SpriteRenderer>()->sprite = "backdrop";
+  backdrop->AddComponent<CameraBackdrop>();
   managers.control = scene.CreateGameObject("ControlAssistant")->AddComponent<ControlAssistant>();
   managers.control->controlCamera = managers.view;
   return managers;

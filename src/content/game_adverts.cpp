@@ -47,12 +47,15 @@ AdmobManager* BuildAdverts(Scene& scene) {
 
 void InstallHouseAdverts(Scene& scene) {
   GameObject* overlay = scene.CreateGameObject("HouseAdvert", nullptr, false);
-  overlay->AddComponent<Canvas>()->sortOrder = 100;
+  auto* canvas = overlay->AddComponent<Canvas>();
+  canvas->sortOrder = 100;
+  canvas->screenMatchMode = Canvas::ScreenMatchMode::Expand;
   GameObject* back = scene.CreateGameObject("Background", overlay);
   back->AddComponent<RectTransform>()->Stretch();
   back->AddComponent<UIImage>()->SetColor({0.12f, 0.3f, 0.2f, 1});
   Text(scene, back, {0, 300}, "Sugar Seeds", 120);
-  Text(scene, back, {0, 120}, "New levels are on their way", 56);
+  Text(scene, back, {0, 140}, "More sweet levels wait on the map", 56);
+  Text(scene, back, {0, 40}, "Boosters for tricky boards in the store", 48);
   GameObject* close = scene.CreateGameObject("HouseAdvertClose", back);
   Place(close, {0, -300}, {520, 170});
   close->AddComponent<UIImage>()->sprite = "button";

@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/game_object.h"
@@ -9,6 +10,8 @@
 float Canvas::scaleFactor() const {
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   if (w <= 0 || h <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.f;
+  if (screenMatchMode == ScreenMatchMode::Expand)
+    return std::min(w / referenceResolution.x, h / referenceResolution.y);
   float byWidth = std::log2(w / referenceResolution.x);
   float byHeight = std::log2(h / referenceResolution.y);
   return std::exp2(Mathf::LerpUnclamped(byWidth, byHeight, Mathf::Clamp01(matchWidthOrHeight)));

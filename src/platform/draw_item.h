@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/rect.h"
 #include "platform/text_anchor.h"
 
 // One thing to draw this frame. The draw list holds them in drawing order
@@ -28,6 +29,9 @@
 // text sits in it and `alignment` how its lines line up. World text has a
 // rectangle of size 0, so `anchor` then says which point of the block lies at
 // `position`. `wrap` breaks lines at the rectangle's width.
+//
+// A world item of a clipped sorting layer carries its layer's clip rectangle,
+// projected by its camera.
 //
 // Colours are straight (not premultiplied) RGBA in 0..1; pictures are
 // multiplied by `color`.
@@ -66,6 +70,10 @@ struct DrawItem {
   TextAnchor anchor = TextAnchor::MiddleCenter;
   TextAlignment alignment = TextAlignment::Center;
   bool wrap = false;
+
+  // When `clipped`, only the part inside `clip` (screen pixels, y up) shows.
+  bool clipped = false;
+  Rect clip;
 
   // Corners of the rectangle in pixels: bottom-left, bottom-right, top-right,
   // top-left, as seen before any flip.

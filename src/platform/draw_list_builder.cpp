@@ -1,6 +1,7 @@
 #include "platform/draw_list_builder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/camera.h"
@@ -24,6 +25,18 @@ void DrawListBuilder::ShowLayersOf(const Camera& camera) {
   layerShown_.assign(count, camera.visibleLayers.empty());
   for (const std::string& name : camera.visibleLayers)
     if (int index = SortingLayers::Find(name); index >= 0) layerShown_[index] = true;
+}
+
+void DrawListBuilder::ProjectClipsThrough(const RenderView& view) {
+  clips_.assign(SortingLayers::names().size(), std::nullopt);
+  for (size_t layer = 0; layer < clips_.size(); ++layer) {
+    const std::optional<Rect> world = SortingLayers::ClipOf(static_cast<int>(layer));
+    if (!world) continue;
+    const Vector2 a = view.worldToScreen.Apply({world->x, world->y});
+    const Vector2 b = view.worldToScreen.Apply({world->xMax(), world->yMax()});
+    clips_[layer] =
+        Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  }
 }
 
 void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry,
@@ -65,14 +78,20 @@ void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry
       out.push_back(std::move(clear));
     }
     ShowLayersOf(*camera);
+    ProjectClipsThrough(view);
     for (const Entry& e : entries_) {
       if (!layerShown_[e.layer]) continue;
       size_t first = out.size();
       e.renderer->AppendDrawItems(view, out);
+      const std::optional<Rect>& clip = clips_[e.layer];
       for (size_t i = first; i < out.size(); ++i) {
         out[i].camera = view.camera;
         out[i].sortingLayer = e.layer;
         out[i].sortingOrder = e.order;
+        if (clip) {
+          out[i].clipped = true;
+          out[i].clip = *clip;
+        }
       }
     }
   }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/draw_item.h"
 
+struct RenderView;
 class Camera;
 class Renderer;
 class RenderRegistry;
@@ -20,6 +22,8 @@ class DrawListBuilder {
  private:
   // Marks which layers `camera` draws.
   void ShowLayersOf(const Camera& camera);
+  // The layers' clip rectangles on the screen, as `view` sees them.
+  void ProjectClipsThrough(const RenderView& view);
 
   struct Entry {
     int layer;
@@ -30,6 +34,8 @@ class DrawListBuilder {
 
   std::vector<Camera*> cameras_;
   std::vector<Entry> entries_;
-  std::vector<char> layerShown_;  // by layer index, for the camera being drawn
+  std::vector<char> layerShown_;
+  std::vector<std::optional<Rect>>
+      clips_;  // by layer index, in screen pixels  // by layer index, for the camera being drawn
   size_t lastSize_ = 0;
 };

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/rect.h"
 
 class Camera;
 class Canvas;
@@ -74,6 +77,8 @@ class RenderRegistry {
 
   std::vector<std::string> sortingLayers{"Default"};  // first drawn first
   std::vector<std::string> unknownLayersLogged;
+  // World rectangles the layers of the same index are clipped to; none when empty.
+  std::vector<std::optional<Rect>> layerClips;
   uint32_t particleSystemsSeeded = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/time.h"
+#include "screens/screen_layout.h"
 #include "screens/ui_assistant.h"
 
 void GameCamera::Awake() {
@@ -21,9 +22,7 @@ void GameCamera::OnDestroy() {
 }
 
 float GameCamera::GetTargetSize(int W, int H, int w, int h) {
-  const float ratio = static_cast<float>(H) / static_cast<float>(W);
-  if (W > H) return std::max(static_cast<float>(w) * 0.6f * ratio, static_cast<float>(h) * 0.37f);
-  return std::max(static_cast<float>(w) * 0.37f * ratio, static_cast<float>(h) * 0.48f);
+  return ScreenLayout::For(W, H).FrameBoard(w, h).halfHeight;
 }
 
 float GameCamera::GetTargetSize() const {
@@ -31,11 +30,11 @@ float GameCamera::GetTargetSize() const {
   return GetTargetSize(engine.screenWidth, engine.screenHeight, fieldWidth, fieldHeight);
 }
 
-Vector3 GameCamera::PlayPosition(float s) const {
+Vector3 GameCamera::PlayPosition() const {
   const Engine& engine = gameObject()->scene().engine();
-  const float aspect =
-      static_cast<float>(engine.screenWidth) / static_cast<float>(engine.screenHeight);
-  return {playingPosition.x * s * aspect, playingPosition.y * s, playingPosition.z};
+  const ScreenLayout::Framing f = ScreenLayout::For(engine.screenWidth, engine.screenHeight)
+                                      .FrameBoard(fieldWidth, fieldHeight);
+  return {f.offsetX, f.offsetY, restingPosition.z};
 }
 
 float GameCamera::Advance(float t) {
@@ -67,7 +66,7 @@ Routine GameCamera::ShowFieldRoutine() {
   StopGlide();
   float t = 0;
   const float s = GetTargetSize();
-  const Vector3 target = PlayPosition(s);
+  const Vector3 target = PlayPosition();
   ApplySize(s);
   const Vector3 start = restingPosition;
   while (t < 1) {
@@ -95,11 +94,9 @@ Routine GameCamera::HideFieldRoutine() {
 }
 
 void GameCamera::OnScreenResize() {
-  const Engine& engine = gameObject()->scene().engine();
-  playingPosition = engine.screenWidth > engine.screenHeight ? Vector3{-0.375f, 0, -10}
-                                                             : Vector3{0, -0.034f, -10};
   if (!playing) return;
-  const float s = GetTargetSize();
-  ApplySize(s);
-  transform().SetPosition(PlayPosition(s));
+  // A glide still running lands where the new screen wants the board.
+  StopGlide();
+  ApplySize(GetTargetSize());
+  transform().SetPosition(PlayPosition());
 }

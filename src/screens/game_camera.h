@@ -6,14 +6,14 @@
 #include "platform/math.h"
 
 // The camera over the board: it rests above the board between levels, glides
-// onto it when a level starts, framing the whole board, and glides back off.
+// onto it when a level starts, framing the whole board in the board's area of
+// the screen layout, and glides back off.
 class GameCamera : public Component {
  public:
   static inline GameCamera* main = nullptr;
   // Where the camera waits away from the board.
   static constexpr Vector3 restingPosition{0, 10, -10};
 
-  Vector3 playingPosition{0, -0.034f, -10};
   Ref<Camera> cam;  // on the same object
   bool playing = false;
   // The board it frames, in slots; the board builder gives it with ShowField.
@@ -27,8 +27,8 @@ class GameCamera : public Component {
   float GetTargetSize() const;
   // The half-height that frames a w x h board on a W x H pixel screen.
   static float GetTargetSize(int W, int H, int w, int h);
-  // The camera position for play at half-height `s`.
-  Vector3 PlayPosition(float s) const;
+  // The camera position for play: the board in the board's area of the screen layout.
+  Vector3 PlayPosition() const;
   void ShowField();
   // Frames a board of `width` x `height` slots and glides onto it.
   void ShowField(int width, int height);

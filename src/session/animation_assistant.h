@@ -34,6 +34,12 @@ class AnimationAssistant : public Component {
   Routine SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b, bool force);
   // Exchanges two chips between their cells at once; they travel there by themselves.
   void SwapTwoItemNow(Chip* a, Chip* b);
+  // A refused swap: the chip shakes its head.
+  void Wiggle(Chip* chip);
+  Routine WiggleRoutine(Ref<Chip> chip);
+  // A kept swap: the chip swells once where it landed, before the match shows.
+  void Pop(Chip* chip);
+  Routine PopRoutine(Ref<Chip> chip);
   // Pushes every chip within `radius` of `center` outwards, harder near the centre.
   void Explode(Vector3 center, float radius, float force);
 };

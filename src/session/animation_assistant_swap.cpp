@@ -45,8 +45,16 @@ Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b, bool fo
   SessionAssistant* session = SessionAssistant::main;
   const LevelProfile* level = LevelProfile::main.get();
   if (!session || !level || !iteraction || swaping || !a || !b) co_return;
-  if (a->destroying || b->destroying || !a->slot() || !b->slot() || Covered(*a) || Covered(*b))
+  if (a->destroying || b->destroying || !a->slot() || !b->slot()) co_return;
+  if (Covered(*a) || Covered(*b)) {
+    // Held by an obstacle: say no visibly rather than doing nothing.
+    if (session->CanIAnimate()) {
+      AudioAssistant::Shot("SwapFailed");
+      Wiggle(a.get());
+      Wiggle(b.get());
+    }
     co_return;
+  }
   if (!session->CanIAnimate()) co_return;
   if (level->limitation == Limitation::Time && session->timeLeft <= 0) co_return;
   if (level->limitation == Limitation::Moves && session->movesCount < 1) co_return;
@@ -123,6 +131,8 @@ Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b, bool fo
   } else {
     AudioAssistant::Shot("SwapSuccess");
     session->swapEvent += 1;
+    Pop(a.get());
+    Pop(b.get());
   }
   session->movesCount -= move;
   session->EventCounter();

@@ -21,6 +21,8 @@ void ScoreBubble::Bubbling(int score, Vector3 position, int id) {
 void ScoreBubble::Awake() {
   animationc = GetComponent<Animation>();
   text = gameObject()->GetComponentInChildren<TextMesh>(true);
+  for (TextMesh* copy : gameObject()->GetComponentsInChildren<TextMesh>(true))
+    if (copy != text.get()) outline.emplace_back(copy);
 }
 
 void ScoreBubble::Start() {
@@ -28,11 +30,21 @@ void ScoreBubble::Start() {
     text->text = std::to_string(score);
     text->SetColor(ColorOf(colorID));
   }
+  for (const Ref<TextMesh>& copy : outline)
+    if (copy) copy->text = std::to_string(score);
   // Bubbles follow the board and go with it.
   if (GameObject* board = Slot::folder.get()) gameObject()->SetParent(board);
   if (animationc) animationc->Play();
 }
 
 void ScoreBubble::Update() {
+  // The outline fades with the number.
+  if (text)
+    for (const Ref<TextMesh>& copy : outline)
+      if (copy) {
+        Color c = copy->color();
+        c.a = text->color().a;
+        copy->SetColor(c);
+      }
   if (!animationc || !animationc->isPlaying()) gameObject()->scene().Destroy(gameObject());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -15,7 +16,9 @@ class ScoreBubble : public Component {
                                                Color{0.3f, 0.8f, 1, 1}, Color{1, 1, 0.3f, 1},
                                                Color{1, 0.3f, 1, 1},    Color{1, 0.6f, 0.3f, 1}};
 
-  Ref<TextMesh> text;         // shows the number
+  Ref<TextMesh> text;  // shows the number
+  // Dark copies of the number around it, so it reads on a chip of its own colour.
+  std::vector<Ref<TextMesh>> outline;
   Ref<Animation> animationc;  // plays the template's rise and fade
   int colorID = -1;
   int score = 0;

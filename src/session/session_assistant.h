@@ -69,6 +69,8 @@ class SessionAssistant : public SessionState {
   Routine TimeLimitation();
   // Waits for the goal or the limit and runs the win or the loss.
   Routine BaseSession();
+  // The board glides off and goes, then the loss page shows.
+  Routine LoseLevel();
   // Turns the moves or seconds left into bombs and detonates every power-up.
   Routine BurnLastMovesToPowerups();
   // Detonates the power-ups on the board one at a time until none is left.
@@ -87,6 +89,9 @@ class SessionAssistant : public SessionState {
   void AddExtraTime();
   // Ends the out-of-limit pause, with or without an extra.
   void Continue();
+  // Ends the out-of-limit pause without an extra: the offer stays until the loss
+  // page replaces it, so the board does not show again in between.
+  void GiveUp();
   // Leaves the level for the level map.
   void Quit();
   Routine QuitCoroutine();

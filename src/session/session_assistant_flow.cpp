@@ -150,12 +150,16 @@ Routine SessionAssistant::TimeLimitation() {
   limitationRoutineIsOver = true;
 }
 
+Routine SessionAssistant::LoseLevel() {
+  if (GameCamera::main) co_await GameCamera::main->HideFieldRoutine();
+  if (FieldAssistant::main) FieldAssistant::main->RemoveField();
+  ShowLosePopup();
+}
+
 Routine SessionAssistant::BaseSession() {
   while (!limitationRoutineIsOver && !targetRoutineIsOver) co_await NextFrame{};
   if (!reachedTheTarget) {
-    if (GameCamera::main) co_await GameCamera::main->HideFieldRoutine();
-    if (FieldAssistant::main) FieldAssistant::main->RemoveField();
-    ShowLosePopup();
+    co_await LoseLevel();
     co_return;
   }
   if (AnimationAssistant::main) AnimationAssistant::main->iteraction = false;

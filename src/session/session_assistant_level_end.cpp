@@ -153,6 +153,14 @@ void SessionAssistant::Continue() {
   wait = false;
 }
 
+void SessionAssistant::GiveUp() {
+  // Only while the out-of-limit offer waits for its answer.
+  if (!wait || !isPlaying) return;
+  wait = false;
+  StopAllRoutines();
+  StartRoutine(LoseLevel());
+}
+
 void SessionAssistant::Quit() {
   if (PanelsAnimating()) return;
   StopAllRoutines();

@@ -48,6 +48,24 @@ TEST_F(SdlRendererTest, PlacesTurnsAndMirrorsPictures) {
   }
 }
 
+// A board's chip half way through its top edge shows only its part inside the
+// frame; the next item, unclipped, draws whole again.
+TEST_F(SdlRendererTest, ShowsAClippedItemOnlyInsideItsClip) {
+  DrawItem chip = SpriteItem("red", {50, 60}, {40, 40});
+  chip.clipped = true;
+  chip.clip = {20, 20, 60, 50};  // up to y = 70
+  DrawItem line;
+  line.kind = DrawItem::Kind::Line;
+  line.points = {{5, 90}, {95, 90}};
+  line.width = line.endWidth = 6;
+  line.color = line.endColor = Color{0, 1, 0, 1};
+  canvas.Draw({chip, line});
+  EXPECT_EQ(At(50, 60), Seen::Red) << "inside the clip";
+  EXPECT_EQ(At(50, 75), Seen::Background) << "above the clip's top edge";
+  EXPECT_EQ(At(50, 90), Seen::Green) << "an unclipped item after it";
+  EXPECT_EQ(At(5, 90), Seen::Green);
+}
+
 TEST_F(SdlRendererTest, CountsYUpFromTheBottomAndHonoursThePivot) {
   DrawItem item = SpriteItem("red", {10, 10}, {10, 10});
   item.pivot = {0, 0};

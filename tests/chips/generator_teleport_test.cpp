@@ -187,6 +187,25 @@ TEST_F(Teleports, OnlyCellsNamingASlotKeepTheirTeleport) {
   EXPECT_EQ(SlotTeleport::ConvertIDtoPosition(0), (int2{11, 2}));
 }
 
+// The player sees where chips come from and where they go through the board.
+TEST_F(Teleports, AndGeneratorsAreMarkedOnTheirCells) {
+  LevelProfile level = Layout({".g .", ". ."});
+  level.SetTeleport(0, 0, LevelProfile::TeleportCode(1, 1));
+  Build(level);
+  Step();
+  auto marks = [&](int x, int y, const char* name) {
+    return SlotAt(x, y)->transform().Find(name) != nullptr;
+  };
+  EXPECT_TRUE(marks(0, 1, "GeneratorMark"));
+  EXPECT_TRUE(marks(0, 1, "TeleportIn"));
+  EXPECT_TRUE(marks(1, 0, "TeleportOut"));
+  for (auto [x, y] : {std::pair{1, 1}, std::pair{0, 0}})
+    for (const char* name : {"GeneratorMark", "TeleportIn", "TeleportOut"})
+      EXPECT_FALSE(marks(x, y, name)) << x << "," << y << " " << name;
+  EXPECT_FALSE(marks(1, 0, "TeleportIn"));
+  EXPECT_FALSE(marks(0, 1, "TeleportOut"));
+}
+
 TEST_F(Teleports, SendARestedChipWithAShrinkAndGrow) {
   // A hole under the top row, bridged by a teleport.
   LevelProfile level = Layout({".", "#", ".", "."});

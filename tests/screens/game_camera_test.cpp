@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "board/field_assistant.h"
 #include "platform/time.h"
+#include "screens/screen_layout.h"
 #include "screens/ui_assistant.h"
 #include "support/board_fixture.h"
 
@@ -13,19 +16,40 @@ class BoardCamera : public BoardTest {
  protected:
   GameCamera& camera() { return *managers.camera; }
   Vector3 at() { return camera().transform().position(); }
+
+  // The board's walls-and-cells rectangle on the screen, through the camera as it is now.
+  Rect BoardOnScreen() {
+    const Affine2 m = camera().cam->WorldToScreenMatrix();
+    const float w = ScreenLayout::BoardExtent(FieldAssistant::width()) / 2;
+    const float h = ScreenLayout::BoardExtent(FieldAssistant::height()) / 2;
+    const Vector2 a = m.Apply({-w, -h}), b = m.Apply({w, h});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+  }
+  // The board lies in the layout's board area, as large as fits and centred in it.
+  void ExpectFramed() {
+    const ScreenLayout layout = ScreenLayout::For(engine().screenWidth, engine().screenHeight);
+    const Rect board = BoardOnScreen(), area = layout.board;
+    EXPECT_GE(board.x, area.x - 0.5f);
+    EXPECT_GE(board.y, area.y - 0.5f);
+    EXPECT_LE(board.xMax(), area.xMax() + 0.5f);
+    EXPECT_LE(board.yMax(), area.yMax() + 0.5f);
+    EXPECT_TRUE(std::fabs(board.width - area.width) < 1 ||
+                std::fabs(board.height - area.height) < 1)
+        << "fills the area along one side";
+    EXPECT_NEAR(board.center().x, area.center().x, 0.5f);
+    EXPECT_NEAR(board.center().y, area.center().y, 0.5f);
+  }
 };
 
 TEST_F(BoardCamera, GlidesOntoANineByNineBoard) {
   Build(LevelProfile{});
   EXPECT_EQ(at(), GameCamera::restingPosition);
   camera().ShowField(FieldAssistant::width(), FieldAssistant::height());
-  EXPECT_NEAR(camera().size(), 5.92f, 0.005f) << "max(9 x 0.37 x 1920 / 1080, 9 x 0.48)";
   const float firstStep = at().y;
   EXPECT_LT(firstStep, 10) << "the glide starts at once";
   EXPECT_GT(firstStep, 9.5f) << "and starts slowly";
   StepSeconds(1);
-  EXPECT_NEAR(at().x, 0, 1e-5f);
-  EXPECT_NEAR(at().y, -0.201f, 0.0005f);
+  ExpectFramed();
   EXPECT_FLOAT_EQ(at().z, -10);
   EXPECT_TRUE(camera().playing);
 }
@@ -35,7 +59,7 @@ TEST_F(BoardCamera, GlidesOnRealTimeWhileTheGameIsPaused) {
   Time::SetTimeScale(0);
   camera().ShowField(FieldAssistant::width(), FieldAssistant::height());
   StepSeconds(1);
-  EXPECT_NEAR(at().y, -0.201f, 0.0005f);
+  ExpectFramed();
   Time::SetTimeScale(1);
 }
 
@@ -43,35 +67,49 @@ TEST_F(BoardCamera, ShowingTwiceMovesOnce) {
   Build(LevelProfile{});
   camera().ShowField(FieldAssistant::width(), FieldAssistant::height());
   StepSeconds(1);
+  const Vector3 framed = at();
   camera().ShowField(FieldAssistant::width(), FieldAssistant::height());
   Step();
-  EXPECT_NEAR(at().y, -0.201f, 0.0005f) << "no second glide from the resting position";
+  EXPECT_EQ(at(), framed) << "no second glide from the resting position";
 }
 
 TEST_F(BoardCamera, HidingKeepsTheZoomAndEndsAtRest) {
   Build(LevelProfile{});
   camera().ShowField(FieldAssistant::width(), FieldAssistant::height());
   StepSeconds(0.3f);
+  const float zoom = camera().size();
   camera().HideField();
   EXPECT_FALSE(camera().playing);
   StepSeconds(1);
   EXPECT_EQ(at(), GameCamera::restingPosition);
-  EXPECT_NEAR(camera().size(), 5.92f, 0.005f);
+  EXPECT_FLOAT_EQ(camera().size(), zoom);
 }
 
-TEST_F(BoardCamera, RotatingReframesAtOnce) {
+// Any window, either way up: the board fills its area beside or between the HUD's.
+class BoardCameraOnScreens : public BoardCamera,
+                             public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(BoardCameraOnScreens, ReframesAtOnceWhenTheScreenChanges) {
   Build(LevelProfile{});
   camera().ShowField(FieldAssistant::width(), FieldAssistant::height());
-  StepSeconds(1);
-  engine().screenWidth = 1920;
-  engine().screenHeight = 1080;
+  StepSeconds(0.1f);  // mid-glide: the new screen takes over from it
+  engine().screenWidth = GetParam().first;
+  engine().screenHeight = GetParam().second;
   UIAssistant::onScreenResize.Invoke();  // the page system reports the new screen
-  // Landscape: max(9 x 0.6 x 1080 / 1920, 9 x 0.37), shifted left by 0.375 of the half-width.
-  const float size = std::max(9 * 0.6f * 1080 / 1920, 9 * 0.37f);
-  EXPECT_FLOAT_EQ(camera().size(), size);
-  EXPECT_FLOAT_EQ(at().x, -0.375f * size * 1920 / 1080);
-  EXPECT_FLOAT_EQ(at().y, 0);
-  EXPECT_FLOAT_EQ(GameCamera::GetTargetSize(1080, 1920, 12, 12), 12 * 0.37f * 1920 / 1080);
+  ExpectFramed();
+  const ScreenLayout layout = ScreenLayout::For(GetParam().first, GetParam().second);
+  EXPECT_EQ(layout.landscape, GetParam().first > GetParam().second);
+  StepSeconds(1);
+  ExpectFramed();
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardCameraOnScreens,
+                         ::testing::Values(std::pair{540, 960}, std::pair{480, 640},
+                                           std::pair{1920, 1080}, std::pair{900, 600},
+                                           std::pair{3840, 2160}, std::pair{1080, 2400}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" +
+                                  std::to_string(info.param.second);
+                         });
 
 }  // namespace

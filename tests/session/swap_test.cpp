@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -210,8 +212,6 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SwapRefusals,
     ::testing::Values(
         RefusalCase{"EmptyNeighbour", 0, 2, Side::Right, Nothing},
-        RefusalCase{"IntoAWrappedCell", 1, 1, Side::Right, Nothing},
-        RefusalCase{"OutOfAWrappedCell", 2, 1, Side::Left, Nothing},
         RefusalCase{"BlastRunning", 1, 0, Side::Top,
                     [](SessionAssistant& s, AnimationAssistant&) { s.matching = 1; }},
         RefusalCase{"ChipsFalling", 1, 0, Side::Top,
@@ -233,6 +233,39 @@ INSTANTIATE_TEST_SUITE_P(
                     [](SessionAssistant&, AnimationAssistant&) {
                       Slot::GetSlot(1, 1)->GetChip()->destroying = true;
                     }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A chip held by a branch cannot move, and says so: the failed-swap sound and a
+// wiggle of both chips, and still no move spent and nothing exchanged.
+class ObstacleRefusals : public SwapRefusals {};
+
+TEST_P(ObstacleRefusals, WiggleAndSoundButChangeNothing) {
+  const RefusalCase& c = GetParam();
+  RefusalBoard();
+  const std::vector<std::string> before = Drawing();
+  const int moves = session()->movesCount;
+  Chip* moved = ChipAt(c.x, c.y);
+  ASSERT_TRUE(moved);
+  Slot* near = (*SlotAt(c.x, c.y))[c.side];
+  animation()->SwapTwoItem(moved, near ? near->GetChip() : nullptr, false);
+  float turned = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    turned = std::max(turned, std::fabs(moved->transform().localRotation));
+    Step();
+  }
+  EXPECT_EQ(Played("SwapFailed"), 1);
+  EXPECT_EQ(Played("SwapSuccess"), 0);
+  EXPECT_GT(turned, 3) << "the chip wiggles";
+  EXPECT_FLOAT_EQ(moved->transform().localRotation, 0) << "and comes to rest upright";
+  EXPECT_EQ(Drawing(), before);
+  EXPECT_EQ(session()->movesCount, moves);
+  EXPECT_EQ(session()->animate, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wrapped, ObstacleRefusals,
+    ::testing::Values(RefusalCase{"IntoAWrappedCell", 1, 1, Side::Right, Nothing},
+                      RefusalCase{"OutOfAWrappedCell", 2, 1, Side::Left, Nothing}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Swapping, AChipVanishingMidSwapGivesTheBoardBack) {

@@ -18,6 +18,8 @@
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
 #include "screens/c_panel.h"
+#include "screens/screen_area_dock.h"
+#include "screens/screen_layout.h"
 #include "screens/screen_orientation_mask.h"
 
 namespace {
@@ -37,7 +39,7 @@ using Shape = ScreenOrientationMask::ScreenOrientation;
 // board and of the HUD's goal, as the HUD places them.
 struct BoosterLayout {
   Shape shape;
-  Vector2 barAnchor, barAt, barSize;
+  Vector2 barSize;
   float tray;
   Vector2 step;  // from one tray to the next
   Vector2 bannerAnchor, bannerAt, bannerSize;
@@ -46,14 +48,14 @@ struct BoosterLayout {
 
 // clang-format off
 const BoosterLayout kLayouts[] = {
-    // Portrait: the bar between the board and the goal, the banner over the limit and score.
+    // The bar on a plate at the bottom of the footer, under the goal; the banner over the
+    // limit and score.
     {Shape::Portrait,
-     {0.5f, 0}, {0, 224}, {900, 170}, 150, {220, 0},
+     {940, 190}, 150, {220, 0},
      {0.5f, 1}, {0, -12}, {1060, 300}, {-400, 0}, {60, 70}, {170, -60}},
-    // Landscape: the bar stands between the HUD's column and the board, the banner lies over
-    // the HUD's plate.
+    // Landscape: the same under the goal in the HUD's column; the banner over the HUD's plate.
     {Shape::Landscape,
-     {0, 0.5f}, {632, 0}, {160, 700}, 140, {0, -170},
+     {940, 190}, 150, {220, 0},
      {0, 0.5f}, {16, 200}, {600, 560}, {0, 170}, {0, 40}, {0, -150}},
 };
 // clang-format on
@@ -106,10 +108,12 @@ CPanel* BuildBoosterBar(PageBuilder& b) {
       {"shaker", Type::Message, "BoosterActivate", {Limitation::Moves, Limitation::Time}},
   };
   for (const BoosterLayout& layout : kLayouts) {
-    GameObject* bar =
-        PageBuilder::Pin(b.Box("BoosterBar", ShapeMask(b, panel->gameObject(), layout.shape),
-                               layout.barAt, layout.barSize),
-                         layout.barAnchor);
+    GameObject* bar = b.Box("BoosterBar", ShapeMask(b, panel->gameObject(), layout.shape), {0, 0},
+                            layout.barSize);
+    bar->AddComponent<ScreenAreaDock>(ScreenLayout::Area::Footer, layout.barSize, Vector2{0.5f, 0});
+    auto* plate = bar->AddComponent<UIImage>();
+    plate->sprite = "hud_plate";
+    plate->raycastTarget = false;
     Vector2 at = layout.step * -1.5f;
     for (const BarButton& button : buttons) {
       GameObject* tray =

@@ -22,6 +22,8 @@
 #include "platform/ui_slider.h"
 #include "platform/ui_text.h"
 #include "screens/android_back_button.h"
+#include "screens/screen_area_dock.h"
+#include "screens/screen_layout.h"
 #include "screens/screen_orientation_mask.h"
 
 namespace {
@@ -30,11 +32,12 @@ constexpr Color kCaption{1, 0.88f, 0.62f, 1};
 // Goal and limit values refresh this often in real time; the timer ticks on it too.
 constexpr float kRefresh = 0.1f;
 
-// Where the HUD's blocks go on one screen shape.
+// Where the HUD's blocks go on one screen shape. The plate of the limit, the
+// score and pause fills the layout's HUD area; the goal's own plate sits at the
+// top of the footer, over the booster bar.
 struct HudLayout {
-  Vector2 plateAnchor, plateAt, plateSize;  // the plate of the limit, the score and pause
-  Vector2 limit, score, pause;              // on the plate
-  Vector2 goalAnchor, goalAt;               // the goal's own plate
+  Vector2 plateSize;
+  Vector2 limit, score, pause;  // on the plate
   float goalWidth;
   int coloursPerRow;
 };
@@ -130,8 +133,9 @@ void ColourGoal(PageBuilder& b, GameObject* goal, const HudLayout& layout) {
 
 void GoalBlock(PageBuilder& b, GameObject* parent, const HudLayout& layout) {
   const float height = layout.coloursPerRow >= 6 ? 190 : 330;
-  GameObject* goal = PageBuilder::Pin(
-      b.Box("Goal", parent, layout.goalAt, {layout.goalWidth, height}), layout.goalAnchor);
+  GameObject* goal = b.Box("Goal", parent, {0, 0}, {layout.goalWidth, height});
+  goal->AddComponent<ScreenAreaDock>(ScreenLayout::Area::Footer, Vector2{layout.goalWidth, height},
+                                     Vector2{0.5f, 1});
   goal->AddComponent<UIImage>()->sprite = "hud_plate";
   goal->GetComponent<UIImage>()->raycastTarget = false;
   UIText* caption = Sized(b.Text(goal, {0, height / 2 - 34}, "", 38), {layout.goalWidth - 40, 56});
@@ -164,8 +168,8 @@ void Hud(PageBuilder& b, GameObject* field, ScreenOrientationMask::ScreenOrienta
       field, {0, 0}, {0, 0});
   mask->GetComponent<RectTransform>()->Stretch();
   mask->AddComponent<ScreenOrientationMask>()->screenOrientation = shape;
-  GameObject* plate =
-      PageBuilder::Pin(b.Box("Hud", mask, layout.plateAt, layout.plateSize), layout.plateAnchor);
+  GameObject* plate = b.Box("Hud", mask, {0, 0}, layout.plateSize);
+  plate->AddComponent<ScreenAreaDock>(ScreenLayout::Area::Hud, layout.plateSize);
   GameObject* face = b.Box("Plate", plate, {0, 0}, layout.plateSize);
   face->AddComponent<UIImage>()->sprite = "hud_plate";
   face->GetComponent<UIImage>()->raycastTarget = false;
@@ -182,26 +186,18 @@ void BuildFieldHud(PageBuilder& b, GameObject* field) {
   // Portrait: the limit and the score along the top, the goal along the bottom, both
   // clear of the board between them.
   Hud(b, field, Shape::Portrait,
-      {.plateAnchor = {0.5f, 1},
-       .plateAt = {0, -12},
-       .plateSize = {1060, 300},
+      {.plateSize = {1060, 300},
        .limit = {-370, 0},
        .score = {90, 10},
        .pause = {430, 0},
-       .goalAnchor = {0.5f, 0},
-       .goalAt = {0, 24},
        .goalWidth = 1060,
        .coloursPerRow = 6});
-  // Landscape: the board sits right of centre, the HUD in a column on the left.
+  // Landscape: the board sits on the right, the HUD in a column on the left.
   Hud(b, field, Shape::Landscape,
-      {.plateAnchor = {0, 0.5f},
-       .plateAt = {16, 220},
-       .plateSize = {600, 620},
+      {.plateSize = {600, 620},
        .limit = {-140, 170},
        .score = {0, -120},
        .pause = {190, 160},
-       .goalAnchor = {0, 0.5f},
-       .goalAt = {16, -330},
        .goalWidth = 600,
        .coloursPerRow = 3});
 }

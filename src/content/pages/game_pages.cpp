@@ -9,7 +9,10 @@
 
 UIAssistant* BuildGamePages(Scene& scene, int levelCount) {
   GameObject* root = scene.CreateGameObject("UI");
-  root->AddComponent<Canvas>()->sortOrder = 10;
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->sortOrder = 10;
+  // Pages are made for a 1080 x 1920 portrait screen; any other shows all of it, centred.
+  canvas->screenMatchMode = Canvas::ScreenMatchMode::Expand;
   auto* ui = root->AddComponent<UIAssistant>();
   PageBuilder b(scene, root, *ui);
   // The order matters: it is the order of the panels on the canvas and of the pages.

@@ -37,7 +37,7 @@ void TakeExtra() {
 void BuildNoMoreMovesPage(PageBuilder& b, CPanel* field) {
   CPanel* noMoves = b.Panel("NoMoreMovesPanel", kDim);
   GameObject* card = b.Card(noMoves, 800);
-  b.CardText(card, {0, 240}, "Out of moves", 96);
+  b.CardTextPerLimit(card, {0, 240}, "Out of moves", "Out of time", 96);
   UIButton* take = b.Button("TakeExtraButton", card, {0, 20}, "", TakeExtra);
   // The offer names what the level's limit gets: moves or seconds.
   GameObject* caption = take->gameObject()->transform().Find("Caption")->gameObject();
@@ -62,6 +62,6 @@ void BuildNoMoreMovesPage(PageBuilder& b, CPanel* field) {
     b.CardText(none, {0, 0}, "Get some in the store", 48);
   }
   b.Button("DeclineButton", card, {0, -200}, "Give up",
-           [] { OnSession(&SessionAssistant::Continue); });
+           [] { OnSession(&SessionAssistant::GiveUp); });
   b.AddPage("NoMoreMoves", {field, noMoves});
 }

@@ -3,7 +3,9 @@
 #include "audio/audio_assistant.h"
 #include "audio/button_sound.h"
 #include "audio/mute_icon.h"
+#include "content/pages/card_fit.h"
 #include "hud/dina_label.h"
+#include "hud/limitation_mask.h"
 #include "hud/score_star.h"
 #include "platform/animation.h"
 #include "platform/clip_builder.h"
@@ -37,7 +39,12 @@ CPanel* PageBuilder::Panel(const std::string& name, Color background, bool runsG
       ClipBuilder("PanelHide").Scale({{0, 1}, {0.15f, 0.85f}}, Interpolation::Smooth).Build();
   GameObject* object = scene_.CreateGameObject(name, root_, false);
   object->AddComponent<RectTransform>()->Stretch();
-  if (background.a > 0) object->AddComponent<UIImage>()->SetColor(background);
+  if (background.a >= 1) {
+    // Full pages stand on the same dusk as the board.
+    object->AddComponent<UIImage>()->sprite = "backdrop";
+  } else if (background.a > 0) {
+    object->AddComponent<UIImage>()->SetColor(background);
+  }
   auto* anim = object->AddComponent<Animation>();
   anim->AddClip(show);
   anim->AddClip(hide);
@@ -96,6 +103,7 @@ UIButton* PageBuilder::Button(const std::string& name, GameObject* parent, Vecto
 GameObject* PageBuilder::Card(CPanel* panel, float height) {
   GameObject* card = Box("Card", panel->gameObject(), {0, 0}, {960, height});
   card->AddComponent<UIImage>()->sprite = "panel";
+  card->AddComponent<CardFit>();
   return card;
 }
 
@@ -103,6 +111,16 @@ UIText* PageBuilder::CardText(GameObject* card, Vector2 at, std::string text, in
   UIText* label = Text(card, at, std::move(text), fontSize);
   label->SetColor(kInk);
   return label;
+}
+
+void PageBuilder::CardTextPerLimit(GameObject* card, Vector2 at, const std::string& moves,
+                                   const std::string& time, int fontSize) {
+  for (const auto& [limit, text] :
+       {std::pair{Limitation::Moves, &moves}, std::pair{Limitation::Time, &time}}) {
+    GameObject* mask = Box("PerLimit", card, at, {0, 0});
+    mask->AddComponent<LimitationMask>(std::vector<Limitation>{limit});
+    CardText(mask, {0, 0}, *text, fontSize);
+  }
 }
 
 DinaLabel* PageBuilder::CardLabel(GameObject* card, Vector2 at, std::string text,

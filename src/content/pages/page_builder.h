@@ -59,6 +59,9 @@ class PageBuilder {
   UIText* CardText(GameObject* card, Vector2 at, std::string text, int fontSize = 72);
   DinaLabel* CardLabel(GameObject* card, Vector2 at, std::string text,
                        std::vector<std::string> keys, int size = 72);
+  // Card text that names the level's limit: `moves` on a level of moves, `time` on one of time.
+  void CardTextPerLimit(GameObject* card, Vector2 at, const std::string& moves,
+                        const std::string& time, int fontSize = 72);
   // A square picture of `sprite`, `size` canvas units wide, that lets presses through.
   GameObject* Picture(const std::string& name, GameObject* parent, Vector2 at, float size,
                       const std::string& sprite);

@@ -10,6 +10,7 @@
 #include "chips/slot_teleport.h"
 #include "chips/stone_chip.h"
 #include "chips/sugar_chip.h"
+#include "content/templates/board_layers.h"
 #include "content/templates/timed_destroy.h"
 #include "platform/animation.h"
 #include "platform/box_collider_2d.h"
@@ -51,7 +52,9 @@ void AddChipClips(GameObject& object) {
 }  // namespace
 
 Chip* AddChip(GameObject& object, const std::string& sprite, int id, int powerId) {
-  if (!sprite.empty()) AddSprite(object, sprite, {kCell * 0.9f, kCell * 0.9f}, kChipOrder);
+  if (!sprite.empty())
+    AddSprite(object, sprite, {kCell * 0.9f, kCell * 0.9f}, kChipOrder)->sortingLayerName =
+        kChipLayer;
   AddChipClips(object);
   auto* chip = object.AddComponent<Chip>();
   chip->id = id;
@@ -84,9 +87,14 @@ std::vector<ContentAssistantItem> BoardTemplates() {
                      AddChip(o, "sugar_drop", -1, 0)->destroyable = false;
                      o.AddComponent<SugarChip>();
                    }});
-  items.push_back({"SugarDrop", "board", [](GameObject& o) {
-                     AddSprite(o, "sugar_collector", {kCell, kCell}, kMarkerOrder);
-                   }});
+  // Markers on the cells' edges, drawn over the chips so they are never hidden.
+  for (auto [name, sprite] :
+       {std::pair{"SugarDrop", "sugar_collector"}, std::pair{"GeneratorMark", "generator"},
+        std::pair{"TeleportIn", "teleport_in"}, std::pair{"TeleportOut", "teleport_out"}})
+    items.push_back(
+        {name, "board", [sprite = std::string(sprite)](GameObject& o) {
+           AddSprite(o, sprite, {kCell, kCell}, kMarkerOrder)->sortingLayerName = kEffectLayer;
+         }});
   // Upright; turned a quarter for the walls above and below a cell.
   items.push_back({"Wall", "board", [](GameObject& o) {
                      AddSprite(o, "wall_v", {kCell * 0.18f, kCell}, kWallOrder);
@@ -98,10 +106,23 @@ std::vector<ContentAssistantItem> BoardTemplates() {
                              .Curve("Text", AnimatedProperty::PositionY, {{0, 0}, {1, 0.6f}})
                              .Curve("Text", AnimatedProperty::ColorA, {{0.5f, 1}, {1, 0}})
                              .Build();
-                     auto* text = o.scene().CreateGameObject("Text", &o)->AddComponent<TextMesh>();
-                     // A line about half a cell high, readable over the chips.
-                     text->characterSize = 0.3f;
+                     GameObject* number = o.scene().CreateGameObject("Text", &o);
+                     auto* text = number->AddComponent<TextMesh>();
+                     // A line over half a cell high, readable over the chips.
+                     text->characterSize = 0.42f;
                      text->sortingOrder = kBubbleOrder;
+                     text->sortingLayerName = kEffectLayer;
+                     // A dark outline under it: four copies a little off each way.
+                     for (Vector2 off : {Vector2{0.022f, 0}, Vector2{-0.022f, 0},
+                                         Vector2{0, 0.022f}, Vector2{0, -0.022f}}) {
+                       GameObject* edge = o.scene().CreateGameObject("Outline", number);
+                       edge->transform().localPosition = {off.x, off.y, 0};
+                       auto* copy = edge->AddComponent<TextMesh>();
+                       copy->characterSize = text->characterSize;
+                       copy->sortingOrder = kBubbleOrder - 1;
+                       copy->sortingLayerName = kEffectLayer;
+                       copy->SetColor({0.12f, 0.06f, 0.16f, 1});
+                     }
                      o.AddComponent<Animation>()->AddClip(rise);
                      o.AddComponent<ScoreBubble>();
                    }});

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "chips/chip.h"
+#include "content/templates/board_layers.h"
 #include "content/templates/board_templates.h"
 #include "content/templates/effect_spawner.h"
 #include "content/templates/particle_burst.h"
 #include "platform/animation.h"
 #include "platform/clip_builder.h"
 #include "platform/line_renderer.h"
+#include "platform/particle_system.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "powerups/color_mix_effect.h"
@@ -37,6 +39,7 @@ void AddRay(GameObject& effect, const std::string& name, const std::string& spri
   renderer->size = {0.7f, 0.7f};
   renderer->SetColor(color);
   renderer->sortingOrder = kEffectOrder;
+  renderer->sortingLayerName = kEffectLayer;
 }
 
 // The effect's own chip: colourless, so it never matches, and a clip to play.
@@ -120,13 +123,33 @@ std::vector<ContentAssistantItem> EffectTemplates() {
   }
   items.push_back({"Lightning", "effects", [](GameObject& o) {
                      auto* line = o.AddComponent<LineRenderer>();
-                     line->startWidth = 0.09f;
-                     line->endWidth = 0.05f;
+                     line->startWidth = 0.22f;
+                     line->endWidth = 0.14f;
                      auto* anim = o.AddComponent<Animation>();
                      anim->AddClip(lightningAppear);
                      anim->AddClip(lightningFade);
                      anim->playAutomatically = true;  // the appearing clip, added first
-                     o.AddComponent<Lightning>()->sortingOrder = kBoltOrder;
+                     auto* lightning = o.AddComponent<Lightning>();
+                     lightning->sortingOrder = kBoltOrder;
+                     lightning->sortingLayer = kEffectLayer;
+                   }});
+  // A destroyed chip's flash and crumbs; the chip tints both with its own colour.
+  items.push_back({"ChipBurst", "effects", [](GameObject& o) {
+                     static const auto flash =
+                         ClipBuilder("ChipFlash")
+                             .Scale("Flash", {{0, 0.5f}, {0.22f, 1.5f}}, Interpolation::Smooth)
+                             .Curve("Flash", AnimatedProperty::ColorA, {{0, 0.9f}, {0.22f, 0}})
+                             .Build();
+                     ParticleSystem* crumbs =
+                         AddParticleBurst(o, Color::White(), Color::White(), 16, kEffectOrder);
+                     crumbs->startLifetime = {0.25f, 0.45f};
+                     crumbs->startSpeed = {1.4f, 2.8f};
+                     crumbs->startSize = {0.09f, 0.18f};
+                     crumbs->gravity = {0, -3};
+                     AddRay(o, "Flash", "particle", 0, Color::White());
+                     auto* anim = o.AddComponent<Animation>();
+                     anim->AddClip(flash);
+                     anim->playAutomatically = true;
                    }});
   items.push_back({"BombSparks", "effects", [=](GameObject& o) {
                      AddParticleBurst(o, warm, Color{1, 0.4f, 0.2f, 1}, 24, kEffectOrder);

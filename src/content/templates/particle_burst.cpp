@@ -1,5 +1,6 @@
 #include "content/templates/particle_burst.h"
 
+#include "content/templates/board_layers.h"
 #include "platform/game_object.h"
 #include "platform/particle_system.h"
 #include "powerups/particle_effect.h"
@@ -23,5 +24,6 @@ ParticleSystem* AddParticleBurst(GameObject& o, Color a, Color b, int count, int
   particles->sprite = "particle";
   auto* effect = o.AddComponent<ParticleEffect>();
   effect->sortingOrder = sortingOrder;
+  effect->sortingLayer = kEffectLayer;
   return particles;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chips/chip.h"
+#include "content/templates/board_layers.h"
 #include "content/templates/board_templates.h"
 #include "content/templates/effect_spawner.h"
 #include "platform/animation.h"
@@ -38,6 +39,7 @@ void AddHeading(GameObject& ladybird, Color tint = Color::White()) {
   renderer->sprite = "ladybird";
   renderer->size = {0.63f, 0.63f};
   renderer->sortingOrder = kChipOrder;
+  renderer->sortingLayerName = kChipLayer;
   renderer->SetColor(tint);
 }
 

@@ -95,15 +95,44 @@ void SdlRenderer::Text(const DrawItem& item) {
   Copy(block.texture, item.position, corner, block_size, item.rotation, item.color, false, false);
 }
 
+bool SdlRenderer::ClipTo(const DrawItem& item, const SDL_Rect* region) {
+  SDL_Rect want{};
+  bool clipped = region != nullptr;
+  if (region) want = *region;
+  if (item.clipped) {
+    const int left = static_cast<int>(std::floor(item.clip.x));
+    const int top = static_cast<int>(std::floor(static_cast<float>(height_) - item.clip.yMax()));
+    const SDL_Rect own{
+        left, top, static_cast<int>(std::ceil(item.clip.xMax())) - left,
+        static_cast<int>(std::ceil(static_cast<float>(height_) - item.clip.y)) - top};
+    if (!region) {
+      want = own;
+    } else if (!SDL_IntersectRect(region, &own, &want)) {
+      return false;
+    }
+    // An empty rectangle would switch SDL's clipping off instead.
+    if (want.w <= 0 || want.h <= 0) return false;
+    clipped = true;
+  }
+  if (clipped == clipped_ && (!clipped || SDL_RectEquals(&want, &clip_))) return true;
+  // Triangles gathered so far keep the clip they were gathered under.
+  Flush();
+  clipped_ = clipped;
+  clip_ = want;
+  SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+  return true;
+}
+
 void SdlRenderer::DrawOne(const DrawItem& item, const SDL_Rect* clip) {
+  if (!ClipTo(item, clip)) return;
   switch (item.kind) {
     case DrawItem::Kind::Clear:
       Flush();
       SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g),
                              Channel(item.color.b), 255);
       // A clear ignores the clip rectangle; a filled rectangle keeps to it.
-      if (clip)
-        SDL_RenderFillRect(renderer_, clip);
+      if (clipped_)
+        SDL_RenderFillRect(renderer_, &clip_);
       else
         SDL_RenderClear(renderer_);
       break;
@@ -138,8 +167,11 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
+  clipped_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
   for (const DrawItem& item : items) DrawOne(item, nullptr);
   Flush();
+  if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_.EndFrame();
   if (text_) text_->EndFrame();
 }
@@ -286,6 +318,9 @@ void SdlRenderer::DrawChanges(const std::vector<DrawItem>& shown,
     return;
   }
   for (const SDL_Rect& r : dirty_) {
+    Flush();
+    clipped_ = true;
+    clip_ = r;
     SDL_RenderSetClipRect(renderer_, &r);
     if (items.empty() || items.front().kind != DrawItem::Kind::Clear) {
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -295,6 +330,7 @@ void SdlRenderer::DrawChanges(const std::vector<DrawItem>& shown,
       if (items[i].kind == DrawItem::Kind::Clear || Touch(bounds_[i], r)) DrawOne(items[i], &r);
     Flush();
   }
+  clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_.EndFrame();
   if (text_) text_->EndFrame();

@@ -44,6 +44,9 @@ class SdlRenderer {
   SDL_Rect Bounds(const DrawItem& item);
   // Sends the triangles gathered so far.
   void Flush();
+  // Sets the target's clip to the item's own clip within `region` (either may
+  // be absent) before the item is drawn; false when nothing of it can show.
+  bool ClipTo(const DrawItem& item, const SDL_Rect* region);
 
   SDL_Renderer* renderer_;
   int height_ = 0;
@@ -53,4 +56,6 @@ class SdlRenderer {
   std::vector<int> indices_;
   std::vector<SDL_Rect> bounds_;  // of the items being drawn by DrawChanges
   std::vector<SDL_Rect> dirty_;
+  bool clipped_ = false;  // the target has a clip rectangle, `clip_`
+  SDL_Rect clip_{};
 };
