@@ -14,11 +14,16 @@
 #include "board/slot.h"
 #include "content/game_scene.h"
 #include "core/level_profile.h"
+#include "map/level_button.h"
+#include "map/level_map.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/memory_key_value_store.h"
+#include "platform/rect_transform.h"
+#include "platform/scene.h"
+#include "platform/ui_button.h"
 #include "platform/web/local_storage_key_value_store.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_game_loop.h"
@@ -49,6 +54,40 @@ std::optional<Vector2> CellPixel(int x, int y) {
   return camera->WorldToScreenPoint(slot->transform().position()).xy();
 }
 
+bool OnScreen(Vector2 pixel) {
+  return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= static_cast<float>(backend->pixelWidth()) &&
+         pixel.y <= static_cast<float>(backend->pixelHeight());
+}
+
+// The map's level buttons on screen: their numbers are drawn by the map's
+// camera, so they are not among the interface's texts.
+nlohmann::json MapLevels(Scene& scene) {
+  nlohmann::json levels = nlohmann::json::array();
+  const LevelMap* map = LevelMap::main;
+  if (!map || !map->mapCamera) return levels;
+  for (const LevelButton* button : scene.FindObjectsOfType<LevelButton>()) {
+    if (button->gameObject()->destroyRequested()) continue;
+    const Vector2 at = map->mapCamera->WorldToScreenPoint(button->transform().position()).xy();
+    if (!OnScreen(at)) continue;
+    levels.push_back(
+        {{"level", button->level}, {"locked", button->IsLocked()}, {"at", PagePoint(at)}});
+  }
+  return levels;
+}
+
+// The interface's buttons that are shown, by name: the HUD's are pictures, not texts.
+nlohmann::json Buttons(Scene& scene) {
+  nlohmann::json buttons = nlohmann::json::array();
+  for (const UIButton* button : scene.FindObjectsOfType<UIButton>()) {
+    const auto* rect = button->GetComponent<RectTransform>();
+    if (!rect || !button->isActiveAndEnabled()) continue;
+    const Vector2 at = rect->screenCenter();
+    if (OnScreen(at))
+      buttons.push_back({{"name", button->gameObject()->name}, {"at", PagePoint(at)}});
+  }
+  return buttons;
+}
+
 void InstallSave() {
   if (LocalStorageKeyValueStore::Available()) {
     KeyValueStore::Install(std::make_shared<LocalStorageKeyValueStore>());
@@ -63,7 +102,8 @@ void InstallSave() {
 
 // What the game shows, for the browser tests and for anyone curious in the
 // page's console: the page, the level in play, the board's cells and the
-// moves the board allows, the texts and pictures on screen, in CSS pixels.
+// moves the board allows, the map's level buttons, the interface's buttons,
+// the texts and pictures on screen, in CSS pixels.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* sugar_probe() {
   nlohmann::json out;
   out["page"] = UIAssistant::main ? UIAssistant::main->GetCurrentPage() : "";
@@ -91,6 +131,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sugar_probe() {
             {{"from", PagePoint(*from)}, {"to", PagePoint(*to)}, {"potential", move.potencial}});
     }
   out["moves"] = moves;
+  Scene& scene = Engine::Current().scene();
+  out["levels"] = MapLevels(scene);
+  out["buttons"] = Buttons(scene);
   nlohmann::json texts = nlohmann::json::array();
   std::map<std::string, int> sprites;
   for (const DrawItem& item : backend->shown()) {

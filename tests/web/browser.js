@@ -67,7 +67,8 @@ async function waitFor(page, what, check, seconds = 20) {
   }
   throw new Error(`timed out waiting for ${what}; last seen: ${JSON.stringify(last && {
     page: last.page, playing: last.playing, calm: last.calm, score: last.score,
-    texts: last.texts.map((t) => t.text) })}`);
+    texts: last.texts.map((t) => t.text), buttons: last.buttons.map((b) => b.name),
+    levels: last.levels.map((b) => `${b.level}${b.locked ? ' locked' : ''}`) })}`);
 }
 
 // A finger put down at `from`, slid to `to` over a few frames and lifted (a
@@ -94,6 +95,52 @@ async function tapText(page, text) {
   await touchDrag(page, at, at);
 }
 
+// The interface's button `name` (the HUD's are pictures without texts).
+async function tapButton(page, name) {
+  const seen = await waitFor(page, `the button "${name}" on still panels`,
+                             (p) => !p.panelsMoving && p.buttons.some((b) => b.name === name));
+  const at = seen.buttons.find((b) => b.name === name).at;
+  await touchDrag(page, at, at);
+}
+
+// The level list's map buttons on screen, once the list shows and holds still.
+function levelMap(page) {
+  return waitFor(page, 'the level list with its map',
+                 (p) => p.page === 'LevelList' && !p.panelsMoving && p.levels.length > 0);
+}
+
+// The map's button of `level`, where the map shows it now. The map takes a
+// press as a tap only when it is short, so the finger lifts on the first frame
+// that has seen it down; on a page still busy loading even that can come too
+// late, so the tap is tried again until the page changes (at most 3 times).
+async function tapLevel(page, level) {
+  for (let tries = 1; ; ++tries) {
+    const seen = await waitFor(page, `the map's button of level ${level}`,
+                               (p) => p.page === 'LevelList' && !p.panelsMoving &&
+                                      p.levels.some((b) => b.level === level));
+    const [x, y] = seen.levels.find((b) => b.level === level).at;
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+    await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => drawn())));
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await cdp.detach();
+    if (tries === 3) return;
+    const left = await waitFor(page, 'the tap to be taken', (p) => p.page !== 'LevelList', 2)
+      .catch(() => null);
+    if (left) return;
+  }
+}
+
+// Which of `levels` the map shows open and which locked, for one assertion.
+function openAndLocked(map, levels) {
+  const state = {};
+  for (const level of levels) {
+    const button = map.levels.find((b) => b.level === level);
+    state[level] = button ? (button.locked ? 'locked' : 'open') : 'not shown';
+  }
+  return state;
+}
+
 // The canvas's colour at a page point (CSS pixels).
 function pixelAt(page, at) {
   return page.evaluate(([x, y]) => {
@@ -109,4 +156,5 @@ async function playing(page) {
                  (p) => p.playing && p.calm && p.level === 1 && p.moves.length > 0);
 }
 
-module.exports = { newPhone, openGame, probe, waitFor, touchDrag, tapText, pixelAt, playing };
+module.exports = { newPhone, openGame, probe, waitFor, touchDrag, tapText, tapButton, levelMap,
+                   tapLevel, openAndLocked, pixelAt, playing };

@@ -2,7 +2,8 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { newPhone, openGame, probe, waitFor, touchDrag, pixelAt, playing } = require('./browser.js');
+const { newPhone, openGame, probe, waitFor, touchDrag, pixelAt, playing, levelMap,
+        openAndLocked } = require('./browser.js');
 
 test('the game starts on a phone screen and draws the board where its cells are', async (t) => {
   const context = await newPhone();
@@ -79,11 +80,9 @@ test('a level won by touch is shown won after a reload', async (t) => {
   assert.match((await probe(page)).page, /^YouWin/, 'the level was won');
 
   await page.reload();
-  const list = await waitFor(page, 'the level list', (p) => p.page === 'LevelList');
-  const numbers = list.texts.map((x) => x.text);
-  // A button shows its number once its level is reached: the next level is open.
-  assert.ok(numbers.includes('1') && numbers.includes('2'), `level buttons ${numbers}`);
-  assert.ok(!numbers.includes('3'), `level 3 should still be locked: ${numbers}`);
+  const map = await levelMap(page);
+  // The won level opened the next one; the one after stays locked.
+  assert.deepEqual(openAndLocked(map, [1, 2, 3]), { 1: 'open', 2: 'open', 3: 'locked' });
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -2,7 +2,8 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { newPhone, openGame, waitFor, tapText, playing } = require('./browser.js');
+const { newPhone, openGame, waitFor, tapText, tapButton, levelMap, tapLevel, openAndLocked,
+        playing } = require('./browser.js');
 
 const PREFIX = 'sugar-seeds/';
 
@@ -33,11 +34,12 @@ test('a damaged entry costs only itself: the rest is read and the raw value kept
   }, [PREFIX]);
   page.errors = [];
   await page.reload();
-  const list = await waitFor(page, 'the level list', (p) => p.page === 'LevelList');
-  const numbers = list.texts.map((t) => t.text);
-  assert.ok(numbers.includes('3') && !numbers.includes('4'), `level 3 reached: ${numbers}`);
+  const map = await levelMap(page);
+  // Level 3 reached: the levels up to it are open, the next is locked.
+  assert.deepEqual(openAndLocked(map, [1, 2, 3, 4]),
+                   { 1: 'open', 2: 'open', 3: 'open', 4: 'locked' });
   // The next profile write keeps the raw value aside, in the same flush that replaces it.
-  await tapText(page, '1');
+  await tapLevel(page, 1);
   await waitFor(page, 'the level popup', (p) => p.page === 'LevelSelectedPopup');
   const entries = await saved(page);
   assert.equal(entries.Profile_inventory_damaged, 's:cut sh');
@@ -68,7 +70,7 @@ test('a save the browser refuses part-way leaves every entry as it was', async (
     };
   }, PREFIX + 'Profile_name');
   // Pausing writes the whole profile.
-  await tapText(page, 'II');
+  await tapButton(page, 'PauseButton');
   await waitFor(page, 'the pause page', (p) => p.page === 'Pause');
   await page.waitForTimeout(200);
   const after = await saved(page);
