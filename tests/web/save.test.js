@@ -39,8 +39,9 @@ test('a damaged entry costs only itself: the rest is read and the raw value kept
   assert.deepEqual(openAndLocked(map, [1, 2, 3, 4]),
                    { 1: 'open', 2: 'open', 3: 'open', 4: 'locked' });
   // The next profile write keeps the raw value aside, in the same flush that replaces it.
-  await tapLevel(page, 1);
-  await waitFor(page, 'the level popup', (p) => p.page === 'LevelSelectedPopup');
+  // Any page change writes the profile; the store's button is a plain interface button.
+  await tapButton(page, 'StoreButton');
+  await waitFor(page, 'the store', (p) => p.page === 'Store');
   const entries = await saved(page);
   assert.equal(entries.Profile_inventory_damaged, 's:cut sh');
   assert.equal(entries.Profile_current_level, 'i:3');
