@@ -24,14 +24,14 @@ std::vector<LevelProfile> BenchLevels() {
 
 void BM_SimulatedPlay(benchmark::State& state) {
   const std::vector<LevelProfile> levels = BenchLevels();
-  PlaySpec spec;
+  PlayRequest request;
   // A play that hangs (a game fault the simulator reports) is cut off at about
   // five times an ordinary play's frames, so it does not swamp the figure.
-  spec.maxFrames = 10000;
+  request.maxFrames = 10000;
   long long frames = 0, plays = 0, stuck = 0;
   for (auto _ : state) {
-    spec.seed = static_cast<uint64_t>(++plays);
-    const PlayOutcome outcome = PlayLevel(spec, levels);
+    request.seed = static_cast<uint64_t>(++plays);
+    const PlayOutcome outcome = PlayLevel(request, levels);
     stuck += outcome.result == PlayResult::Stuck;
     frames += outcome.frames;
   }

@@ -104,35 +104,35 @@ std::string DescribeStandstill(Scene& scene) {
   return text;
 }
 
-PlayOutcome PlayLevel(const PlaySpec& spec, const std::vector<LevelProfile>& levels) {
-  std::unique_ptr<Bot> bot = MakeBot(spec.bot);
-  if (!bot) throw std::invalid_argument("there is no bot called \"" + spec.bot + "\"");
+PlayOutcome PlayLevel(const PlayRequest& request, const std::vector<LevelProfile>& levels) {
+  std::unique_ptr<Bot> bot = MakeBot(request.bot);
+  if (!bot) throw std::invalid_argument("there is no bot called \"" + request.bot + "\"");
   const LevelProfile* level = nullptr;
   for (const LevelProfile& l : levels)
-    if (l.level == spec.level) level = &l;
-  if (!level) throw std::invalid_argument("there is no level " + std::to_string(spec.level));
+    if (l.level == request.level) level = &l;
+  if (!level) throw std::invalid_argument("there is no level " + std::to_string(request.level));
 
   PlayOutcome out;
   out.timeLimit = level->limitation == Limitation::Time;
   out.limit = out.timeLimit ? level->duration : level->moveCount;
   Replay replay;
-  replay.seed = spec.seed;
-  replay.level = spec.level;
-  replay.width = spec.width;
-  replay.height = spec.height;
+  replay.seed = request.seed;
+  replay.level = request.level;
+  replay.width = request.width;
+  replay.height = request.height;
   replay.houseAdverts = false;
   // Plays are reproducible: the wall clock starts at one instant for all and
   // runs with the frames.
   replay.clockMicros = kClockStart;
   RecordingBackend recorder(replay);
-  HeadlessDriver driver(spec.seed, 1.f / 60.f, spec.record ? &recorder : nullptr);
+  HeadlessDriver driver(request.seed, 1.f / 60.f, request.record ? &recorder : nullptr);
   recorder.Attach(driver.backend());
   // Nothing looks at a simulated play's pictures: its frames skip the draw list and play the
   // same game.
   driver.backend().SetDrawing(false);
   Engine& engine = driver.engine();
-  engine.screenWidth = spec.width;
-  engine.screenHeight = spec.height;
+  engine.screenWidth = request.width;
+  engine.screenHeight = request.height;
   replay.save = Replay::SaveEntries(KeyValueStore::Current());
   AdvanceClockWithFrames(engine, InstallReplayStart(replay));
 
@@ -141,19 +141,20 @@ PlayOutcome PlayLevel(const PlaySpec& spec, const std::vector<LevelProfile>& lev
     if (sound == "Shuffle") ++shuffles;
   });
   GameOptions options;
-  options.level = spec.level;
-  options.width = spec.width;
-  options.height = spec.height;
+  options.level = request.level;
+  options.width = request.width;
+  options.height = request.height;
   options.houseAdverts = false;
   BuildSilentGameScene(driver.scene(), options, levels);
 
-  std::mt19937_64 random = BotRandom(spec.seed);
+  std::mt19937_64 random = BotRandom(request.seed);
   int frame = 0;
   auto frames = [&] { return static_cast<int>(engine.time().frameCount); };
   int thinking = 0;
-  const int thinkFrames = out.timeLimit ? static_cast<int>(std::lround(spec.thinkSeconds * 60)) : 0;
+  const int thinkFrames =
+      out.timeLimit ? static_cast<int>(std::lround(request.thinkSeconds * 60)) : 0;
   bool limitSeen = false;
-  while ((frame = frames()) < spec.maxFrames) {
+  while ((frame = frames()) < request.maxFrames) {
     const std::string& page = Page();
     if (ResultPage(page) && CPanel::uiAnimation == 0) {
       out.result = page == "YouLose" ? PlayResult::Lose : PlayResult::Win;
@@ -207,7 +208,7 @@ PlayOutcome PlayLevel(const PlaySpec& spec, const std::vector<LevelProfile>& lev
   if (SessionAssistant::main) out.score = SessionAssistant::main->score;
   if (out.result == PlayResult::Win) out.stars = StarsOf(*level, out.score);
   Clock::Install(nullptr);
-  if (spec.record) {
+  if (request.record) {
     replay.end = Replay::EndNow(out.frames);
     out.replay = std::move(replay);
   }

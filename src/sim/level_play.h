@@ -11,7 +11,7 @@
 
 // One play of one level by a bot, through the player's input path, frame by
 // frame at the game's fixed step, with no drawing and no waiting.
-struct PlaySpec {
+struct PlayRequest {
   int level = 1;
   uint64_t seed = 1;
   std::string bot = "greedy";
@@ -45,9 +45,9 @@ struct PlayOutcome {
   std::string stuckState;
 };
 
-// Plays `spec` on the game built from `levels`. Throws std::invalid_argument
+// Plays `request` on the game built from `levels`. Throws std::invalid_argument
 // for an unknown bot or a level that is not among `levels`.
-PlayOutcome PlayLevel(const PlaySpec& spec, const std::vector<LevelProfile>& levels);
+PlayOutcome PlayLevel(const PlayRequest& request, const std::vector<LevelProfile>& levels);
 
 // The frame at which a play stands still waiting for a player's move: the
 // board rests, nothing swaps and the session takes input.

@@ -61,14 +61,14 @@ std::vector<SimTask> SimTasks(const SimOptions& options, const std::vector<int>&
 
 PlayRecord RunTask(const SimTask& task, const SimOptions& options,
                    const std::vector<LevelProfile>& levels) {
-  PlaySpec spec;
-  spec.level = task.level;
-  spec.seed = task.seed;
-  spec.bot = options.bot;
-  spec.maxFrames = options.maxFrames;
-  spec.thinkSeconds = options.thinkSeconds;
-  spec.record = true;
-  const PlayOutcome outcome = PlayLevel(spec, levels);
+  PlayRequest request;
+  request.level = task.level;
+  request.seed = task.seed;
+  request.bot = options.bot;
+  request.maxFrames = options.maxFrames;
+  request.thinkSeconds = options.thinkSeconds;
+  request.record = true;
+  const PlayOutcome outcome = PlayLevel(request, levels);
   PlayRecord r;
   r.level = task.level;
   r.play = task.play;

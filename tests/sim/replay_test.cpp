@@ -13,10 +13,10 @@
 namespace {
 
 PlayOutcome RecordedPlay(uint64_t seed) {
-  PlaySpec spec;
-  spec.seed = seed;
-  spec.record = true;
-  return PlayLevel(spec, SmallLevels());
+  PlayRequest request;
+  request.seed = seed;
+  request.record = true;
+  return PlayLevel(request, SmallLevels());
 }
 
 Replay::End PlayedBack(const Replay& replay) {
