@@ -19,9 +19,10 @@ void Chip::Motion() {
     Push(dt);
     return;
   }
-  // A chip hit on its way still lands, so it never holds the gravity count for good
-  // (a power-up waits for a quiet board, or to rest, before it goes off).
-  if ((destroying && !move) || !session->CanIGravity() || !can_move) return;
+  // A chip hit on its way, or handed on by its cell but not yet set off, still goes to its
+  // cell: it never holds the gravity count for good, and a power-up that waits to rest
+  // before it goes off does come to rest.
+  if (!session->CanIGravity() || !can_move) return;
   // A resting chip does not set off while destruction is in progress.
   if (session->matching >= 1 && !move) return;
   Fall(dt);
