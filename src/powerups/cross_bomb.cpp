@@ -51,7 +51,7 @@ Routine CrossBomb::SweepRays(int sx, int sy, std::span<const Side> rays,
   // so would all of them when the sweep is cut short (the bomb removed with the board).
   const ScopeExit letGo{[&held] {
     for (const Ref<Chip>& chip : held)
-      if (Chip* c = chip.get(); c && !c->destroying) c->can_move = true;
+      if (Chip* c = chip.get()) c->can_move = true;
   }};
   co_await WaitForSeconds{0.02f};
   for (int d = 1;; ++d) {
@@ -66,8 +66,9 @@ Routine CrossBomb::SweepRays(int sx, int sy, std::span<const Side> rays,
 bool CrossBomb::Crush(int x, int y) {
   if (Chip* target = Blast::HitCell(x, y, true)) {
     Blast::PushAtSlot(x, y, 3, 7);
-    // A chip the sweep held but could not take (a power-up of this very event) falls again.
-    if (!target->destroying) target->can_move = true;
+    // Let go whatever the hit did: a chip it could not take (a power-up of this very event)
+    // falls again, and a power-up it set off still has to land in its cell before it goes.
+    target->can_move = true;
   }
   return Blast::OnBoard(x, y);
 }

@@ -99,6 +99,32 @@ TEST_F(HeldBySweep, APowerupTheSweepCannotTakeIsLetGo) {
   EXPECT_EQ(young->slot(), SlotAt(3, 0)) << "it falls into the cell below once that empties";
 }
 
+class SetOffBySweep : public PowerupTest, public ::testing::WithParamInterface<std::string> {};
+
+// A power-up that has just reached a cell of the rays, but not yet landed, is held there
+// and then set off by the sweep (whose push leaves a chip at its cell's centre alone). It
+// must be let go like every other chip the sweep held: land, go off, and let the board
+// come to rest.
+TEST_P(SetOffBySweep, LandsAndGoesOff) {
+  // The power-up is the only chip on the rays, so no other hit pushes it.
+  Board({"# Y", "G R"});
+  Chip* bomb = Put(0, 0, "CrossBomb");
+  Ref<Chip> powerup = Put(1, 1, GetParam());
+  ChipAt(1, 0)->HideChip(false);
+  ASSERT_TRUE(driver.StepUntil(
+      [&] { return powerup->move && powerup->transform().localPosition == Vector3{}; }, 60));
+  ASSERT_EQ(powerup->slot(), SlotAt(1, 0));
+  SetOff(bomb);
+  EXPECT_FALSE(powerup->can_move) << "held until the sweep reaches it";
+  EXPECT_TRUE(driver.StepUntil([&] { return !powerup; }, 60 * 10))
+      << GetParam() << " never went off";
+  EXPECT_TRUE(Settle());
+  EXPECT_EQ(session()->gravity, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Powerups, SetOffBySweep,
+                         ::testing::Values("SimpleBomb", "CrossBomb", "ColorBomb", "RainbowHeart"));
+
 using SimpleCrossSweep = PowerupTest;
 
 // Eleven steps of 0.05 s each, whatever the board's size; the centre takes one plain
