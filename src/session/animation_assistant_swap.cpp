@@ -113,11 +113,17 @@ Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b, bool fo
   move = 1;
   if (MatchCount(*slotA) + MatchCount(*slotB) == 0 && !force) {
     AudioAssistant::Shot("SwapFailed");
+    // A chip broken or moved on the way back ends it where the exchange left them: the
+    // cell it would return to may hold a newcomer by now.
+    auto ended = [&] {
+      return !a || !b || !slotA || !slotB || a->destroying || b->destroying ||
+             a->parentSlot.get() != slotB.get() || b->parentSlot.get() != slotA.get();
+    };
     while (progress > 0) {
       place(-1);
       progress -= Time::deltaTime();
       co_await NextFrame{};
-      if (!a || !b || !slotA || !slotB) co_return;
+      if (ended()) co_return;
     }
     a->transform().SetPosition(path.posA);
     b->transform().SetPosition(path.posB);

@@ -106,6 +106,27 @@ TEST_F(Swapping, ANoMatchSwapGoesBackAlongTheMirroredArcsAndCostsNothing) {
   EXPECT_FALSE(animation()->swaping);
 }
 
+// A chip broken on the way back, its cell refilled before the swap ends: the newcomer
+// keeps the cell, and the survivor lands where the exchange put it.
+TEST_F(Swapping, AChipBrokenOnTheWayBackLeavesItsRefilledCellAlone) {
+  NoMatchBoard();
+  Ref<Chip> a = ChipAt(0, 1);
+  Ref<Chip> b = ChipAt(1, 1);
+  animation()->SwapTwoItem(a.get(), b.get(), false);
+  ASSERT_TRUE(driver.StepUntil([&] { return a->slot() == SlotAt(1, 1); }, 60)) << "no exchange";
+  b->DestroyChip();
+  ASSERT_TRUE(driver.StepUntil([&] { return !b || !b->slot(); }, 60));
+  const Vector3 above = SlotAt(0, 1)->transform().position() + Vector3{0, 0.7f, 0};
+  Ref<Chip> newcomer = fields()->GetNewSimpleChip(0, 1, above, 2);
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(animation()->swaping);
+  EXPECT_EQ(ChipAt(0, 1), newcomer.get());
+  EXPECT_EQ(ChipAt(1, 1), a.get());
+  EXPECT_EQ(session()->gravity, 0);
+  EXPECT_EQ(session()->animate, 0);
+  ExpectChipsHeld();
+}
+
 TEST_F(Swapping, AVerticalSwapBulgesSideways) {
   Board({"R G",  //
          "G R"});
