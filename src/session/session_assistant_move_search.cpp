@@ -89,8 +89,10 @@ std::vector<SessionAssistant::Move> SessionAssistant::FindMoves() {
     RestoreLocalPosition(a, restA);
     RestoreLocalPosition(b, restB);
     if (BombMixEffect::ContainsPair(tA, tB)) move.potencial += 100;
-    if (move.potencial > 0 || (tA != "SimpleChip" && tB != "SimpleChip"))
-      moves.push_back(std::move(move));
+    // Only a swap that stands is a move: two special chips that neither match nor combine
+    // are swapped back, and listing them would keep the shuffle away from a board without
+    // a move.
+    if (move.potencial > 0) moves.push_back(std::move(move));
   };
   for (int x = 0; x + 1 < f.width; ++x)
     for (int y = 0; y < f.height; ++y)

@@ -100,18 +100,14 @@ TEST_F(MoveSearch, AWallBetweenTheTwoChipsLeavesNoMove) {
   EXPECT_TRUE(Moves().empty());
 }
 
-TEST_F(MoveSearch, TwoSpecialChipsSideBySideAreAMoveWithoutAMatch) {
+// The swap would go back: no match and no combination.
+TEST_F(MoveSearch, TwoSpecialChipsSideBySideAreNoMoveWithoutAMatchOrAPair) {
   Board({"R G B",  //
          "G B R"});
   EXPECT_TRUE(Moves().empty());
   PutPower(0, 1, 3);
   PutPower(1, 1, 4);
-  const std::vector<Move> moves = Moves();
-  ASSERT_EQ(moves.size(), 1u);
-  EXPECT_EQ(moves[0].fromX, 0);
-  EXPECT_EQ(moves[0].toX, 1);
-  EXPECT_EQ(moves[0].potencial, 0);
-  EXPECT_FALSE(moves[0].solution);
+  EXPECT_TRUE(Moves().empty());
   // Two of one colour are no candidate, power-ups or not.
   PutPower(1, 1, 3);
   EXPECT_TRUE(Moves().empty());
@@ -171,8 +167,9 @@ TEST_F(MoveSearch, AHintFlashesNothingForAPairWithoutALine) {
   Board({"R G B",  //
          "G B R"},
         true);
-  PutPower(0, 1, 3);
-  PutPower(1, 1, 4);
+  Rest(fields()->AddPowerup(0, 1, "SimpleBomb"));
+  Rest(fields()->AddPowerup(1, 1, "CrossBomb"));
+  ASSERT_EQ(Moves().size(), 1u);
   StepSeconds(7);
   EXPECT_TRUE(Flashing().empty());
 }
@@ -212,6 +209,18 @@ TEST_F(Shuffling, ABoardWithoutMovesIsRearrangedAndTheSugarDropStays) {
   EXPECT_EQ(ChipAt(1, 1), sugar);
   EXPECT_FALSE(Moves().empty());
   EXPECT_TRUE(session()->FindSolutions().empty());
+}
+
+// Two special chips side by side that neither match nor combine are no move to wait for.
+TEST_F(Shuffling, ABoardWhoseOnlySwapGoesBackIsRearranged) {
+  NoMoveBoard();
+  PutPower(0, 3, 3);
+  PutPower(1, 3, 4);
+  ASSERT_TRUE(driver.StepUntil([this] { return !session()->isPlaying; }, 120))
+      << "no shuffle started";
+  ASSERT_TRUE(driver.StepUntil([this] { return session()->isPlaying; }, 600));
+  EXPECT_EQ(Played("Shuffle"), 1);
+  EXPECT_FALSE(Moves().empty());
 }
 
 TEST_F(Shuffling, TheShakeShufflesABoardThatHasMoves) {
