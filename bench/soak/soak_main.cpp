@@ -93,9 +93,10 @@ int main(int argc, char** argv) {
     if (!play.Failed()) continue;
     if (!failedSeeds.empty()) failedSeeds += ' ';
     failedSeeds += std::to_string(seed);
-    std::printf("seed %llu, level %d: %s after %d moves, %d left%s%s%s%s%s%s%s%s\n",
+    std::printf("seed %llu, level %d: %s after %d moves, %d%s left%s%s%s%s%s%s%s%s\n",
                 static_cast<unsigned long long>(seed), level, OutcomeName(play.outcome), play.moves,
-                play.movesLeft, play.lostWithMovesLeft ? "; lost with moves left" : "",
+                play.limitLeft, play.timeLimit ? " s" : "",
+                play.lostWithMovesLeft ? "; lost with moves left" : "",
                 play.frozenAtRest ? "; a chip frozen at rest" : "",
                 play.holesAtRest ? "; a cell left empty at rest" : "",
                 play.countersAtRest ? "; a counter held on a still board" : "",

@@ -1,6 +1,7 @@
 #include "soak_play.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "board/slot.h"
@@ -139,22 +140,26 @@ class Bot {
 
   void Finish(const std::string& page, const SessionAssistant& session) {
     play_.outcome = page == "YouLose" ? SoakPlay::Outcome::Lost : SoakPlay::Outcome::Won;
+    RecordLimit(session);
+    play_.lostWithMovesLeft = play_.outcome == SoakPlay::Outcome::Lost && play_.limitLeft > 0;
+  }
+
+  void RecordLimit(const SessionAssistant& session) {
     const LevelProfile* level = LevelProfile::main.get();
-    const bool byMoves = !level || level->limitation == Limitation::Moves;
-    play_.movesLeft = session.movesCount;
-    play_.lostWithMovesLeft = play_.outcome == SoakPlay::Outcome::Lost &&
-                              (byMoves ? session.movesCount > 0 : session.timeLeft > 0);
+    play_.timeLimit = level && level->limitation == Limitation::Time;
+    play_.limitLeft =
+        play_.timeLimit ? static_cast<int>(std::ceil(session.timeLeft)) : session.movesCount;
   }
 
   void Stall(const std::string& what, const SessionAssistant& session) {
     play_.outcome = SoakPlay::Outcome::Stalled;
-    play_.movesLeft = session.movesCount;
+    RecordLimit(session);
     play_.stall = what + " (animate " + std::to_string(session.animate) + ", matching " +
                   std::to_string(session.matching) + ", gravity " +
                   std::to_string(session.gravity) + ", flying " + std::to_string(session.flying) +
-                  ", playing " + (session.isPlaying ? "yes" : "no") + ", moves left " +
-                  std::to_string(session.movesCount) + ", time left " +
-                  std::to_string(static_cast<int>(session.timeLeft)) + ", goal " +
+                  ", playing " + (session.isPlaying ? "yes" : "no") + ", " +
+                  (play_.timeLimit ? "time" : "moves") + " left " +
+                  std::to_string(play_.limitLeft) + ", goal " +
                   (session.reachedTheTarget ? "reached" : "not reached") + ", page \"" +
                   (UIAssistant::main ? UIAssistant::main->GetCurrentPage() : kNone) + "\")";
   }

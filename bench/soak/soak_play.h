@@ -13,8 +13,11 @@ struct SoakPlay {
   enum class Outcome { Won, Lost, Stalled };
 
   Outcome outcome = Outcome::Stalled;
-  int moves = 0;      // drags made
-  int movesLeft = 0;  // of a move-limited level, when it ended
+  int moves = 0;  // drags made
+  // What was left of the limit when it ended: moves, or whole seconds on a time level
+  // (whose moves count is not the limit and runs below zero).
+  int limitLeft = 0;
+  bool timeLimit = false;
   bool lostWithMovesLeft = false;
   int frozenAtRest = 0;    // rests that found a chip held in place for good
   int holesAtRest = 0;     // rests that found a cell with gravity and no chip
