@@ -23,7 +23,7 @@ bool SessionState::CanIGravity() const {
 }
 
 bool SessionState::CanIWait() const {
-  return isPlaying && animate == 0 && matching == 0 && gravity == 0 && flying == 0;
+  return isPlaying && animate == 0 && matching == 0 && gravity == 0 && flying == 0 && arming == 0;
 }
 
 float SessionState::GetResource() const {
@@ -46,6 +46,7 @@ void SessionState::ResetCounters() {
   animate = 0;
   gravity = 0;
   flying = 0;
+  arming = 0;
   matching = 0;
   stars = 0;
   eventCount = 0;

@@ -26,6 +26,9 @@ class SessionState : public Component {
   // Ladybirds in flight: play goes on around them, but the board is not at
   // rest until they land.
   int flying = 0;
+  // Power-ups set off that wait for a quiet board before they go off (a rainbow heart):
+  // they hold nothing else, so the board is not at rest until they have gone off.
+  int arming = 0;
   int lastMovementId = 0;
   int movesCount = 0;
   int swapEvent = 0;
@@ -55,7 +58,7 @@ class SessionState : public Component {
   bool CanIMatch() const;
   // Chips may start falling: the board is quiet, or something already falls.
   bool CanIGravity() const;
-  // The board is completely at rest: nothing swaps, matches, falls or flies.
+  // The board is completely at rest: nothing swaps, matches, falls, flies or waits to go off.
   bool CanIWait() const;
   void EventCounter() { ++eventCount; }
   // A fresh movement id; larger ids are more recent.

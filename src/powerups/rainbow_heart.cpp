@@ -8,6 +8,7 @@
 #include "board/util.h"
 #include "chips/chip.h"
 #include "chips/chip_clip.h"
+#include "core/counter_hold.h"
 #include "core/session_state.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -30,8 +31,14 @@ bool RainbowHeart::Taken(const Chip* c) const {
 Routine RainbowHeart::DestroyChipFunction() {
   if (BornNow()) co_return;
   ::PlayClip(*gameObject(), "RainbowHeartCrush");
-  co_await Util::WaitFor([] { return SessionState::main && SessionState::main->CanIMatch(); },
-                         0.1f);
+  {
+    // Till it goes off the board is not at rest, so hints, shuffles, boosters and the end
+    // of the level wait for it: the cells under it do not refill while it is there.
+    CounterHold waiting(&SessionState::arming);
+    waiting.Set(true);
+    co_await Util::WaitFor([] { return SessionState::main && SessionState::main->CanIMatch(); },
+                           0.1f);
+  }
   SetMatching(true);
   AudioAssistant::Shot("RainbowHeartCrush");
   if (SessionState::main) SessionState::main->EventCounter();

@@ -66,6 +66,28 @@ TEST_F(Heart, BranchesTakeEachChipOnceNeverADestroyingOneInItsColour) {
   EXPECT_LT(white, static_cast<int>(hops.size()));
 }
 
+// Set off, a heart waits for a quiet board before it goes off. Till then the board is not
+// at rest: what waits for rest (a bot's next move, a shuffle, the end of the level) does
+// not come first and keep it waiting over the cells under it, which do not refill.
+TEST_F(Heart, TheBoardIsNotAtRestWhileASetOffHeartWaits) {
+  Board({"R G B", "G B R", "B R G"});
+  Ref<Chip> heart = Put(1, 1, "RainbowHeart");
+  Step();
+  ASSERT_TRUE(session()->CanIWait());
+  SetOff(heart.get());
+  int waited = 0, atRest = 0;
+  for (; waited < 60 && session()->matching == 0; ++waited) {
+    atRest += session()->CanIWait();
+    Step();
+  }
+  EXPECT_GT(waited, 1) << "it did not wait for a quiet board";
+  EXPECT_EQ(atRest, 0) << "the board was at rest while the heart waited to go off";
+  ASSERT_GT(session()->matching, 0) << "it never went off";
+  EXPECT_TRUE(driver.StepUntil([&] { return !heart; }, 60 * 10));
+  EXPECT_TRUE(driver.StepUntil([&] { return session()->CanIWait(); }, 60));
+  EXPECT_EQ(session()->arming, 0);
+}
+
 // With no chip around, every branch fails its picks: only the heart's own jelly is hit.
 TEST_F(Heart, AloneOnTheBoardItOnlyHitsItsOwnJelly) {
   Board({". # .", "# . .", ". R #"});
