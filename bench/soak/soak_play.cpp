@@ -89,7 +89,7 @@ class Bot {
       if (!PlayerMayMove(*session)) continue;
       if (++rested < kSettledFrames) continue;
       if (rested == kSettledFrames) Inspect();
-      const std::vector<SessionAssistant::Move> moves = session->FindMoves();
+      const std::vector<SessionAssistant::Move> moves = session->FindStandingMoves();
       if (moves.empty()) continue;  // the shuffle comes
       const auto best =
           std::max_element(moves.begin(), moves.end(),

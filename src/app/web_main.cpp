@@ -124,7 +124,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sugar_probe() {
   out["cells"] = cells;
   nlohmann::json moves = nlohmann::json::array();
   if (session && session->CanIWait())
-    for (const Move& move : session->FindMoves()) {
+    for (const Move& move : session->FindStandingMoves()) {
       const auto from = CellPixel(move.fromX, move.fromY), to = CellPixel(move.toX, move.toY);
       if (from && to)
         moves.push_back(

@@ -48,6 +48,9 @@ class SessionAssistant : public SessionState {
   // Every swap of two neighbouring chips that would make a match, or that pairs two special
   // chips, in board order.
   std::vector<Move> FindMoves();
+  // The moves whose swap stands, by a match or a combining pair: two special chips that
+  // do neither are swapped back, so a board with only those has no move to play.
+  std::vector<Move> FindStandingMoves();
   // Exchanges the chips of the move's two cells in their holders; nothing moves on screen.
   void AnalizSwap(const Move& move);
   // Flashes the chips of the match one random possible move would make.

@@ -89,10 +89,8 @@ std::vector<SessionAssistant::Move> SessionAssistant::FindMoves() {
     RestoreLocalPosition(a, restA);
     RestoreLocalPosition(b, restB);
     if (BombMixEffect::ContainsPair(tA, tB)) move.potencial += 100;
-    // Only a swap that stands is a move: two special chips that neither match nor combine
-    // are swapped back, and listing them would keep the shuffle away from a board without
-    // a move.
-    if (move.potencial > 0) moves.push_back(std::move(move));
+    if (move.potencial > 0 || (tA != "SimpleChip" && tB != "SimpleChip"))
+      moves.push_back(std::move(move));
   };
   for (int x = 0; x + 1 < f.width; ++x)
     for (int y = 0; y < f.height; ++y)
@@ -100,5 +98,11 @@ std::vector<SessionAssistant::Move> SessionAssistant::FindMoves() {
   for (int x = 0; x < f.width; ++x)
     for (int y = 0; y + 1 < f.height; ++y)
       if (Candidate(f, x, y, x, y + 1, f.wallsH(x, y))) evaluate(x, y, x, y + 1);
+  return moves;
+}
+
+std::vector<SessionAssistant::Move> SessionAssistant::FindStandingMoves() {
+  std::vector<Move> moves = FindMoves();
+  std::erase_if(moves, [](const Move& move) { return move.potencial <= 0; });
   return moves;
 }

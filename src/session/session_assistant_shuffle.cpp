@@ -57,14 +57,14 @@ Routine SessionAssistant::ShrinkBoard(bool grow) {
 }
 
 Routine SessionAssistant::Shuffle(bool f) {
-  std::vector<Move> moves = FindMoves();
+  std::vector<Move> moves = FindStandingMoves();
   if ((!f && !moves.empty()) || !isPlaying) co_return;
   // Every gate closes: no swaps, matches, falls or hints while the board is rearranged.
   isPlaying = false;
   const std::vector<Slot*> slots = Slot::all.ordered();
   co_await ShrinkBoard(false);
   if (f || moves.empty()) RawShuffle(slots);
-  moves = FindMoves();
+  moves = FindStandingMoves();
   std::vector<Solution> solutions = FindSolutions();
   AnimationAssistant* animation = AnimationAssistant::main;
   for (int itrn = 0;; ++itrn) {
@@ -91,7 +91,7 @@ Routine SessionAssistant::Shuffle(bool f) {
         animation->SwapTwoItemNow(own, other);
       }
     }
-    moves = FindMoves();
+    moves = FindStandingMoves();
     solutions = FindSolutions();
     if (GameObject* board = Slot::folder.get()) board->transform().localRotation = Wobble();
     co_await NextFrame{};

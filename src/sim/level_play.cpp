@@ -187,7 +187,7 @@ PlayOutcome PlayLevel(const PlayRequest& request, const std::vector<LevelProfile
       continue;
     }
     thinking = 0;
-    std::vector<Move> moves = SessionAssistant::main->FindMoves();
+    std::vector<Move> moves = SessionAssistant::main->FindStandingMoves();
     if (moves.empty()) {
       driver.Step();  // the shuffle comes
       continue;

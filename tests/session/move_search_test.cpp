@@ -100,14 +100,20 @@ TEST_F(MoveSearch, AWallBetweenTheTwoChipsLeavesNoMove) {
   EXPECT_TRUE(Moves().empty());
 }
 
-// The swap would go back: no match and no combination.
-TEST_F(MoveSearch, TwoSpecialChipsSideBySideAreNoMoveWithoutAMatchOrAPair) {
+// Listed, but the swap would go back (no match and no combination): no move that stands.
+TEST_F(MoveSearch, TwoSpecialChipsSideBySideAreAMoveWithoutAMatchButNoneThatStands) {
   Board({"R G B",  //
          "G B R"});
   EXPECT_TRUE(Moves().empty());
   PutPower(0, 1, 3);
   PutPower(1, 1, 4);
-  EXPECT_TRUE(Moves().empty());
+  const std::vector<Move> moves = Moves();
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].fromX, 0);
+  EXPECT_EQ(moves[0].toX, 1);
+  EXPECT_EQ(moves[0].potencial, 0);
+  EXPECT_FALSE(moves[0].solution);
+  EXPECT_TRUE(session()->FindStandingMoves().empty());
   // Two of one colour are no candidate, power-ups or not.
   PutPower(1, 1, 3);
   EXPECT_TRUE(Moves().empty());
@@ -167,9 +173,8 @@ TEST_F(MoveSearch, AHintFlashesNothingForAPairWithoutALine) {
   Board({"R G B",  //
          "G B R"},
         true);
-  Rest(fields()->AddPowerup(0, 1, "SimpleBomb"));
-  Rest(fields()->AddPowerup(1, 1, "CrossBomb"));
-  ASSERT_EQ(Moves().size(), 1u);
+  PutPower(0, 1, 3);
+  PutPower(1, 1, 4);
   StepSeconds(7);
   EXPECT_TRUE(Flashing().empty());
 }

@@ -141,7 +141,7 @@ UserProfile& GameTest::profile() const {
       return ::testing::AssertionFailure()
              << "play stopped on \"" << Page() << "\" before \"" << page << "\"";
     }
-    std::vector<SessionAssistant::Move> moves = session()->FindMoves();
+    std::vector<SessionAssistant::Move> moves = session()->FindStandingMoves();
     if (moves.empty() || !Resting(*session())) {
       Settle();
       continue;
