@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/draw_item.h"
+#include "platform/sdl/sdl_scaled_copies.h"
 #include "platform/sdl/sdl_sprite_cache.h"
 #include "platform/sdl/sdl_text.h"
 
@@ -23,8 +24,10 @@ class SdlRenderer {
   void Draw(const std::vector<DrawItem>& items);
   // Draws `items` over a target that still shows `shown`, repainting only the
   // rectangles where the two lists differ (everything, when most of the screen
-  // changed). For a target that keeps its pixels between frames.
-  void DrawChanges(const std::vector<DrawItem>& shown, const std::vector<DrawItem>& items);
+  // changed). For a target that keeps its pixels between frames. Returns the
+  // rectangles repainted (pixels, y down), for presenting only those.
+  const std::vector<SDL_Rect>& DrawChanges(const std::vector<DrawItem>& shown,
+                                           const std::vector<DrawItem>& items);
   SdlSpriteCache& sprites() { return sprites_; }
 
  private:
@@ -33,6 +36,9 @@ class SdlRenderer {
   // An `exact` texture is copied pixel for pixel when it stands upright.
   void Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vector2 size, float rotation,
             Color color, bool flipX, bool flipY, bool exact = false);
+  // A kept scaled copy of `texture` for `target` when drawing in software
+  // and it reaches past the screen's edge (see SdlScaledCopies); else nullptr.
+  SDL_Texture* ScaledPastEdge(SDL_Texture* texture, const SDL_FRect& target);
   void Fill(const std::array<Vector2, 4>& corners, Color color);
   void Line(const DrawItem& item);
   void Text(const DrawItem& item);
@@ -51,6 +57,8 @@ class SdlRenderer {
   SDL_Renderer* renderer_;
   int height_ = 0;
   SdlSpriteCache sprites_;
+  SdlScaledCopies scaled_;
+  bool software_ = false;
   std::unique_ptr<SdlText> text_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
