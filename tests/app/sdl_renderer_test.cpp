@@ -316,4 +316,26 @@ TEST(SdlRendererChanges, PicturesThatGrazeAreRepaintedApart) {
   EXPECT_LT(area, 3 * 72 * 72) << "no rectangle spans the empty corner between them";
 }
 
+// A board at rest with a flashing hint: after a while the unchanging items
+// under the hint are kept as one picture; repaints over it, frame after frame,
+// and a change under the hint later, still give the whole picture.
+TEST(SdlRendererChanges, RepaintsOverTheStillPartOfASteadyBoardGiveTheWholePicture) {
+  auto board = [](int frame, bool moved) {
+    std::vector<DrawItem> items = Board();
+    if (moved) items[2].position = items[2].position + Vector2{3, 4};
+    DrawItem hint = SpriteItem("halves", {120, 60}, {30 + frame % 3 * 2.f, 30});
+    items.insert(items.begin() + 9, hint);
+    return items;
+  };
+  SoftwareCanvas changed{200, 200};
+  changed.Draw(board(0, false));
+  for (int frame = 1; frame < 75; ++frame) {
+    const bool moved = frame >= 70;
+    changed.DrawChanges(board(frame - 1, frame > 70), board(frame, moved));
+    SoftwareCanvas whole{200, 200};
+    whole.Draw(board(frame, moved));
+    ASSERT_TRUE(changed.pixels() == whole.pixels()) << "frame " << frame;
+  }
+}
+
 }  // namespace

@@ -36,6 +36,7 @@ SoftwareCanvas::SoftwareCanvas(int width, int height) : width_(width), height_(h
   sdl_ = SDL_CreateSoftwareRenderer(surface_);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   renderer_ = std::make_unique<SdlRenderer>(sdl_, Paint, FontLocator::Find("DejaVu Sans"));
+  renderer_->KeepStillPicture(SDL_PIXELFORMAT_RGBA32);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {

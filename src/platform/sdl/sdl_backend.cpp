@@ -74,6 +74,8 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings, SpritePainter painter)
     const std::string font = FontLocator::Find(settings.fontFamily);
     if (font.empty()) throw std::runtime_error("no font found for \"" + settings.fontFamily + "\"");
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, std::move(painter), font);
+    if (SDL_Surface* surface = keepsPixels_ ? SDL_GetWindowSurface(window_) : nullptr)
+      renderer_->KeepStillPicture(surface->format->format);
   } catch (...) {
     SDL_DestroyRenderer(sdlRenderer_);
     SDL_DestroyWindow(window_);

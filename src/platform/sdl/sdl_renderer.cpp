@@ -348,18 +348,22 @@ const std::vector<SDL_Rect>& SdlRenderer::DrawChanges(const std::vector<DrawItem
     dirty_.assign(1, screen);
     return dirty_;
   }
+  const size_t still = StillPictureFor(items, head);
   for (const SDL_Rect& r : dirty_) {
     Flush();
     clipped_ = true;
     clip_ = r;
     SDL_RenderSetClipRect(renderer_, &r);
-    if (items.empty() || items.front().kind != DrawItem::Kind::Clear) {
+    if (still > 0) {
+      // The items under the changes, painted once, are copied back as they are.
+      SDL_RenderCopy(renderer_, still_.texture, &r, &r);
+    } else if (items.empty() || items.front().kind != DrawItem::Kind::Clear) {
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_RenderFillRect(renderer_, &r);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
-    for (size_t i = 0; i < items.size(); ++i)
+    for (size_t i = still; i < items.size(); ++i)
       if (items[i].kind == DrawItem::Kind::Clear || Touch(bounds_[i], r)) DrawOne(items[i], &r);
     Flush();
   }

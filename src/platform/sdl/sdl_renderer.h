@@ -19,6 +19,9 @@ class SdlRenderer {
  public:
   // `fontFile` may be "" for a renderer that draws no text.
   SdlRenderer(SDL_Renderer* renderer, SpritePainter painter, const std::string& fontFile);
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   // Draws one frame's list onto the target (presenting is the caller's).
   void Draw(const std::vector<DrawItem>& items);
@@ -29,6 +32,11 @@ class SdlRenderer {
   const std::vector<SDL_Rect>& DrawChanges(const std::vector<DrawItem>& shown,
                                            const std::vector<DrawItem>& items);
   SdlSpriteCache& sprites() { return sprites_; }
+  // Lets DrawChanges keep the unchanging bottom of a steady picture (the
+  // backdrop, the board, the chips under a flashing hint) painted once in a
+  // picture of `pixelFormat`, the target's own, and copy it back under each
+  // repaint instead of drawing those items again. For software drawing.
+  void KeepStillPicture(Uint32 pixelFormat) { still_.format = pixelFormat; }
 
  private:
   // Copies `texture` onto the rectangle of `size` whose bottom-left corner,
@@ -48,6 +56,10 @@ class SdlRenderer {
   // The pixels (y down) an item may touch, a little generously; also keeps
   // its picture or text in the caches as used this frame.
   SDL_Rect Bounds(const DrawItem& item);
+  // How many items from the start of `items` the still picture holds for this
+  // repaint (0: none), painting it anew once the first `head` items have stayed
+  // unchanged for a while.
+  size_t StillPictureFor(const std::vector<DrawItem>& items, size_t head);
   // Sends the triangles gathered so far.
   void Flush();
   // Sets the target's clip to the item's own clip within `region` (either may
@@ -64,6 +76,16 @@ class SdlRenderer {
   std::vector<int> indices_;
   std::vector<SDL_Rect> bounds_;  // of the items being drawn by DrawChanges
   std::vector<SDL_Rect> dirty_;
+  struct StillPicture {
+    static constexpr int kSteadyFrames = 60;  // repaints with the same unchanged start
+    static constexpr size_t kFewest = 8;      // items worth a picture of their own
+    Uint32 format = 0;                        // 0: not kept
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::vector<DrawItem> items;  // what it shows
+    size_t steadyHead = 0;
+    int steadyFrames = 0;
+  } still_;
   bool clipped_ = false;  // the target has a clip rectangle, `clip_`
   SDL_Rect clip_{};
 };
