@@ -145,43 +145,34 @@ bool SdlRenderer::ClipTo(const DrawItem& item, const SDL_Rect* region) {
 }
 
 void SdlRenderer::DrawOne(const DrawItem& item, const SDL_Rect* clip) {
-  if (!ClipTo(item, clip)) return;
-  switch (item.kind) {
-    case DrawItem::Kind::Clear:
-      Flush();
-      SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g),
-                             Channel(item.color.b), 255);
-      // A clear ignores the clip rectangle; a filled rectangle keeps to it,
-      // replacing the pixels rather than blending (much cheaper in software).
-      if (clipped_) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, &clip_);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      } else {
-        SDL_RenderClear(renderer_);
-      }
-      break;
-    case DrawItem::Kind::Sprite:
-    case DrawItem::Kind::Particle:
-    case DrawItem::Kind::UIImage: {
-      if (item.sprite.empty()) {
-        Fill(item.Corners(), item.color);
-      } else if (const auto picture = sprites_.Get(item.sprite, item.size.x, item.size.y);
-                 picture.texture) {
-        const Vector2 corner{-item.pivot.x * item.size.x, -item.pivot.y * item.size.y};
-        Copy(picture.texture, item.position, corner, item.size, item.rotation, item.color,
-             item.flipX, item.flipY, picture.exact);
-      }
-      break;
-    }
-    case DrawItem::Kind::Line:
-      Line(item);
-      break;
-    case DrawItem::Kind::Text:
-    case DrawItem::Kind::UIText:
-      Text(item);
-      break;
+  if (ClipTo(item, clip)) Paint(item);
+}
+
+void SdlRenderer::ClearTo(const DrawItem& item) {
+  Flush();
+  SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g),
+                         Channel(item.color.b), 255);
+  // A clear ignores the clip rectangle; a filled rectangle keeps to it,
+  // replacing the pixels rather than blending (much cheaper in software).
+  if (clipped_) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &clip_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_RenderClear(renderer_);
   }
+}
+
+void SdlRenderer::Rectangle(const DrawItem& item) {
+  Fill(item.Corners(), item.color);
+}
+
+void SdlRenderer::Picture(const DrawItem& item) {
+  const auto picture = sprites_.Get(item.sprite, item.size.x, item.size.y);
+  if (!picture.texture) return;
+  const Vector2 corner{-item.pivot.x * item.size.x, -item.pivot.y * item.size.y};
+  Copy(picture.texture, item.position, corner, item.size, item.rotation, item.color, item.flipX,
+       item.flipY, picture.exact);
 }
 
 void SdlRenderer::Draw(const std::vector<DrawItem>& items) {

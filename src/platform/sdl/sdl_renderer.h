@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/draw_item.h"
+#include "platform/draw_item_painter.h"
 #include "platform/sdl/sdl_scaled_copies.h"
 #include "platform/sdl/sdl_sprite_cache.h"
 #include "platform/sdl/sdl_text.h"
@@ -15,7 +16,7 @@
 // interface pictures and texts as turned, mirrored and tinted copies of their
 // textures; plain rectangles and lines as coloured triangles. Items arrive in
 // screen pixels with y up; SDL counts y down.
-class SdlRenderer {
+class SdlRenderer : private DrawItemPainter {
  public:
   // `fontFile` may be "" for a renderer that draws no text.
   SdlRenderer(SDL_Renderer* renderer, SpritePainter painter, const std::string& fontFile);
@@ -48,8 +49,11 @@ class SdlRenderer {
   // and it reaches past the screen's edge (see SdlScaledCopies); else nullptr.
   SDL_Texture* ScaledPastEdge(SDL_Texture* texture, const SDL_FRect& target);
   void Fill(const std::array<Vector2, 4>& corners, Color color);
-  void Line(const DrawItem& item);
-  void Text(const DrawItem& item);
+  void ClearTo(const DrawItem& item) override;
+  void Rectangle(const DrawItem& item) override;
+  void Picture(const DrawItem& item) override;
+  void Line(const DrawItem& item) override;
+  void Text(const DrawItem& item) override;
   void Vertex(Vector2 screen, Color color, float u, float v);
   // Draws one item; a Clear fills `clip` (the whole target when nullptr).
   void DrawOne(const DrawItem& item, const SDL_Rect* clip);
