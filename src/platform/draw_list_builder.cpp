@@ -39,6 +39,30 @@ void DrawListBuilder::ProjectClipsThrough(const RenderView& view) {
   }
 }
 
+void DrawListBuilder::SortByLayerAndOrder() {
+  // Entries arrive by age, which stays the tie-break. A board at rest is often
+  // in order already; else the few layers are dealt out in one pass (keeping
+  // the age order) and only a layer whose renderers differ in order is sorted.
+  auto byLayerAndOrder = [](const Entry& a, const Entry& b) {
+    return std::tie(a.layer, a.order) < std::tie(b.layer, b.order);
+  };
+  if (std::is_sorted(entries_.begin(), entries_.end(), byLayerAndOrder)) return;
+  layerStarts_.assign(SortingLayers::names().size() + 1, 0);
+  for (const Entry& e : entries_) ++layerStarts_[e.layer + 1];
+  for (size_t layer = 1; layer < layerStarts_.size(); ++layer)
+    layerStarts_[layer] += layerStarts_[layer - 1];
+  sorted_.resize(entries_.size());
+  layerFill_.assign(layerStarts_.begin(), layerStarts_.end() - 1);
+  for (const Entry& e : entries_) sorted_[layerFill_[e.layer]++] = e;
+  entries_.swap(sorted_);
+  auto byOrder = [](const Entry& a, const Entry& b) { return a.order < b.order; };
+  for (size_t layer = 0; layer + 1 < layerStarts_.size(); ++layer) {
+    const auto first = entries_.begin() + static_cast<long>(layerStarts_[layer]);
+    const auto last = entries_.begin() + static_cast<long>(layerStarts_[layer + 1]);
+    if (!std::is_sorted(first, last, byOrder)) std::stable_sort(first, last, byOrder);
+  }
+}
+
 void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry,
                             UILayout& layout) {
   out.reserve(lastSize_);
@@ -56,13 +80,7 @@ void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry
       Renderer* r = renderers[i];
       if (Shown(r)) entries_.push_back({r->sortingLayerIndex(), r->sortingOrder, i, r});
     }
-    // Entries arrive by age; a stable sort on (layer, order) keeps that as the
-    // tie-break, and a board at rest is often in order already.
-    auto byLayerAndOrder = [](const Entry& a, const Entry& b) {
-      return std::tie(a.layer, a.order) < std::tie(b.layer, b.order);
-    };
-    if (!std::is_sorted(entries_.begin(), entries_.end(), byLayerAndOrder))
-      std::stable_sort(entries_.begin(), entries_.end(), byLayerAndOrder);
+    SortByLayerAndOrder();
   }
 
   Transform::BeginCachePass();

@@ -24,6 +24,8 @@ class DrawListBuilder {
   void ShowLayersOf(const Camera& camera);
   // The layers' clip rectangles on the screen, as `view` sees them.
   void ProjectClipsThrough(const RenderView& view);
+  // Puts `entries_` in drawing order: layer, order in the layer, age.
+  void SortByLayerAndOrder();
 
   struct Entry {
     int layer;
@@ -34,6 +36,9 @@ class DrawListBuilder {
 
   std::vector<Camera*> cameras_;
   std::vector<Entry> entries_;
+  std::vector<Entry> sorted_;        // room for dealing the entries out by layer
+  std::vector<size_t> layerStarts_;  // where each layer's entries begin, and the end
+  std::vector<size_t> layerFill_;    // the next free place of each layer
   std::vector<char> layerShown_;
   std::vector<std::optional<Rect>>
       clips_;  // by layer index, in screen pixels  // by layer index, for the camera being drawn

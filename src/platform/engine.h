@@ -18,8 +18,10 @@ class Backend {
   virtual ~Backend() = default;
   // Frame phase 1: the input of the coming frame.
   virtual InputSnapshot PollInput() = 0;
-  // Frame phase 8: draws the frame and plays its sounds.
-  virtual void Present(const FrameOutput& frame) = 0;
+  // Frame phase 8: draws the frame and plays its sounds. The backend may keep
+  // the frame's draw list by swapping it with one of its own (no copy); the
+  // engine clears whatever list it is left with.
+  virtual void Present(FrameOutput& frame) = 0;
   // False when nothing will look at the frame's draw list (a simulator, a test
   // of the rules): the engine then skips building it. The game is the same.
   virtual bool drawsFrames() const { return true; }

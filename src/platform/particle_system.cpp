@@ -140,12 +140,29 @@ Color ParticleSystem::ColorOf(const Particle& p) const {
 }
 
 void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const {
+  const Affine2& m = view.worldToScreen;
+  // A camera that neither turns nor stretches (every camera of the game) keeps
+  // a particle's turn as it is: no trigonometry for the hundreds of a blast.
+  const bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.a == m.d;
   for (const Particle& p : particles_) {
+    const float size = SizeOf(p);
+    if (upright && size > 0) {
+      const Vector2 at = m.Apply(p.position);
+      const float pixels = size * m.a;
+      if (!view.Touches(at, pixels * 1.41421356f)) continue;
+      DrawItem& item = out.emplace_back();
+      item.kind = DrawItem::Kind::Particle;
+      item.position = at;
+      item.size = {pixels, pixels};
+      float turn = std::remainder(p.rotation, 360.f);
+      item.rotation = turn == -180.f ? 180.f : turn;
+      item.sprite = sprite;
+      item.color = ColorOf(p);
+      continue;
+    }
     DrawItem item;
     item.kind = DrawItem::Kind::Particle;
-    float size = SizeOf(p);
-    PlaceQuad(item, view.worldToScreen * Affine2::TRS(p.position, p.rotation, {size, size}), {1, 1},
-              {0.5f, 0.5f});
+    PlaceQuad(item, m * Affine2::TRS(p.position, p.rotation, {size, size}), {1, 1}, {0.5f, 0.5f});
     if (!view.Touches(item.position, item.size.magnitude())) continue;
     item.sprite = sprite;
     item.color = ColorOf(p);

@@ -225,7 +225,7 @@ InputSnapshot RecordingBackend::PollInput() {
   return snapshot;
 }
 
-void RecordingBackend::Present(const FrameOutput& frame) {
+void RecordingBackend::Present(FrameOutput& frame) {
   replay_.AddFrame(Engine::Current().time().unscaledDeltaTime);
   ++frames_;
   inner_->Present(frame);

@@ -84,7 +84,7 @@ class RecordingBackend : public Backend {
       : inner_(inner), replay_(replay) {}
   void Attach(Backend& inner) { inner_ = &inner; }
   InputSnapshot PollInput() override;
-  void Present(const FrameOutput& frame) override;
+  void Present(FrameOutput& frame) override;
   // Draws when the backend behind it draws.
   bool drawsFrames() const override { return inner_ ? inner_->drawsFrames() : true; }
   int frames() const { return frames_; }
@@ -103,7 +103,7 @@ class ReplayBackend : public Backend {
       : inner_(inner), replay_(replay) {}
   void Attach(Backend& inner) { inner_ = &inner; }
   InputSnapshot PollInput() override;
-  void Present(const FrameOutput& frame) override { inner_->Present(frame); }
+  void Present(FrameOutput& frame) override { inner_->Present(frame); }
   int frame() const { return frame_; }
 
  private:

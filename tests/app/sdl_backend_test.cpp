@@ -137,20 +137,23 @@ TEST_F(SdlBackendTest, TheGameEndingItselfAlsoRunsTheQuitHooksOnce) {
 // A frame that shows what the window already shows is not drawn again,
 // unless the window lost its picture.
 TEST_F(SdlBackendTest, AnUnchangedFrameIsNotDrawnAgain) {
-  FrameOutput frame;
-  DrawItem box;
-  box.position = {50, 50};
-  box.size = {20, 20};
-  frame.drawList.push_back(box);
-  backend->Present(frame);
-  backend->Present(frame);
+  // Each frame is built afresh, as the engine does: the backend may keep the list it is given.
+  auto present = [&](float x) {
+    FrameOutput frame;
+    DrawItem box;
+    box.position = {x, 50};
+    box.size = {20, 20};
+    frame.drawList.push_back(box);
+    backend->Present(frame);
+  };
+  present(50);
+  present(50);
   EXPECT_EQ(backend->framesDrawn(), 1);
-  frame.drawList[0].position.x = 60;
-  backend->Present(frame);
+  present(60);
   EXPECT_EQ(backend->framesDrawn(), 2);
   Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED);
   backend->PumpEvents(*engine);
-  backend->Present(frame);
+  present(60);
   EXPECT_EQ(backend->framesDrawn(), 3);
   EXPECT_EQ(backend->framesPresented(), 4);
 }

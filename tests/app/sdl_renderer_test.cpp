@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "software_canvas.h"
 
 namespace {
@@ -234,6 +236,105 @@ TEST(SdlRendererChanges, RepaintingTheChangesGivesTheWholePicture) {
     SoftwareCanvas whole{200, 200};
     whole.Draw(after);
     EXPECT_TRUE(changed.pixels() == whole.pixels()) << c.what;
+  }
+}
+
+// A backdrop a little larger than the screen, as the board's is, with a
+// small picture that flashes over it.
+std::vector<DrawItem> Backdrop(float flash) {
+  DrawItem backdrop = SpriteItem("halves", {100, 100}, {230, 226});
+  backdrop.color = {1, 1, 1, 0.8f};
+  DrawItem chip = SpriteItem("red", {60, 60}, {30, 30});
+  chip.color = {1, 1, 1, flash};
+  return {backdrop, chip};
+}
+
+// A picture reaching past the screen's edge is kept scaled after a few frames;
+// the kept copy shows exactly what SDL's own scaling showed, tint included.
+TEST(SdlRendererScaledCopies, AKeptScaledPictureLooksLikeTheScaledOne) {
+  SoftwareCanvas canvas{200, 200};
+  canvas.Draw(Backdrop(1));
+  const std::vector<Uint8> scaledBySdl = canvas.pixels();
+  for (int frame = 0; frame < 8; ++frame) canvas.Draw(Backdrop(1));
+  EXPECT_TRUE(canvas.pixels() == scaledBySdl);
+  SoftwareCanvas other{200, 200};
+  other.Draw({Backdrop(1)[0]});
+  EXPECT_FALSE(canvas.pixels() == other.pixels()) << "the chip is drawn over it";
+}
+
+// Repainting a flashing picture over a kept backdrop, frame after frame, gives
+// the whole picture; and the rectangles returned, the only pixels sent to the
+// window, hold every pixel that changed.
+TEST(SdlRendererChanges, RepaintsAndReportsEveryChangedPixelOverAKeptBackdrop) {
+  SoftwareCanvas changed{200, 200};
+  changed.Draw(Backdrop(1));
+  std::vector<Uint8> before = changed.pixels();
+  for (int frame = 1; frame < 12; ++frame) {
+    const float flash = frame % 2 ? 0.3f : 1.f;
+    const std::vector<SDL_Rect> rects =
+        changed.DrawChanges(Backdrop(frame % 2 ? 1.f : 0.3f), Backdrop(flash));
+    SoftwareCanvas whole{200, 200};
+    whole.Draw(Backdrop(flash));
+    ASSERT_TRUE(changed.pixels() == whole.pixels()) << "frame " << frame;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const size_t at = (static_cast<size_t>(y) * 200 + x) * 4;
+        if (std::equal(&before[at], &before[at] + 4, &changed.pixels()[at])) continue;
+        const SDL_Point p{x, y};
+        EXPECT_TRUE(std::any_of(rects.begin(), rects.end(),
+                                [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); }))
+            << "frame " << frame << ": the changed pixel " << x << "," << y << " is not sent";
+      }
+    before = changed.pixels();
+  }
+}
+
+// Changed pictures that only graze each other are repainted apart, not as the
+// rectangle around them all (a hint's chips in an L), and still give the whole
+// picture. The squares are copied at their own size, so no clip moves a pixel.
+TEST(SdlRendererChanges, PicturesThatGrazeAreRepaintedApart) {
+  auto board = [](float alpha) {
+    DrawItem clear;
+    clear.kind = DrawItem::Kind::Clear;
+    clear.color = {0.1f, 0.1f, 0.2f, 1};
+    std::vector<DrawItem> items{clear};
+    for (Vector2 at : {Vector2{40, 50}, Vector2{40, 150}, Vector2{100, 100}}) {
+      items.push_back(SpriteItem("square", at, {64, 64}));
+      items.back().color = {1, 1, 1, alpha};
+    }
+    return items;
+  };
+  SoftwareCanvas changed{200, 200};
+  changed.Draw(board(1));
+  const std::vector<SDL_Rect> rects = changed.DrawChanges(board(1), board(0.5f));
+  SoftwareCanvas whole{200, 200};
+  whole.Draw(board(0.5f));
+  EXPECT_TRUE(changed.pixels() == whole.pixels());
+  long long area = 0;
+  for (const SDL_Rect& r : rects) area += static_cast<long long>(r.w) * r.h;
+  EXPECT_EQ(rects.size(), 3u);
+  EXPECT_LT(area, 3 * 72 * 72) << "no rectangle spans the empty corner between them";
+}
+
+// A board at rest with a flashing hint: after a while the unchanging items
+// under the hint are kept as one picture; repaints over it, frame after frame,
+// and a change under the hint later, still give the whole picture.
+TEST(SdlRendererChanges, RepaintsOverTheStillPartOfASteadyBoardGiveTheWholePicture) {
+  auto board = [](int frame, bool moved) {
+    std::vector<DrawItem> items = Board();
+    if (moved) items[2].position = items[2].position + Vector2{3, 4};
+    DrawItem hint = SpriteItem("halves", {120, 60}, {30 + frame % 3 * 2.f, 30});
+    items.insert(items.begin() + 9, hint);
+    return items;
+  };
+  SoftwareCanvas changed{200, 200};
+  changed.Draw(board(0, false));
+  for (int frame = 1; frame < 75; ++frame) {
+    const bool moved = frame >= 70;
+    changed.DrawChanges(board(frame - 1, frame > 70), board(frame, moved));
+    SoftwareCanvas whole{200, 200};
+    whole.Draw(board(frame, moved));
+    ASSERT_TRUE(changed.pixels() == whole.pixels()) << "frame " << frame;
   }
 }
 

@@ -11,6 +11,12 @@ SpritePicture Solid(Uint8 r, Uint8 g, Uint8 b) {
 SpritePicture Paint(std::string_view name, int /*pixelsHigh*/) {
   if (name == "red") return Solid(255, 0, 0);
   if (name == "white") return Solid(255, 255, 255);
+  if (name == "square") {
+    // Drawn at its own size of 64 x 64, a copy pixel for pixel.
+    SpritePicture p{64, 64, {}};
+    for (int i = 0; i < 64 * 64; ++i) p.rgba.insert(p.rgba.end(), {255, 0, 0, 255});
+    return p;
+  }
   if (name == "halves") {
     // Large enough that sampling at texel centres does not shift the edge.
     SpritePicture p{32, 16, {}};
@@ -30,6 +36,7 @@ SoftwareCanvas::SoftwareCanvas(int width, int height) : width_(width), height_(h
   sdl_ = SDL_CreateSoftwareRenderer(surface_);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   renderer_ = std::make_unique<SdlRenderer>(sdl_, Paint, FontLocator::Find("DejaVu Sans"));
+  renderer_->KeepStillPicture(SDL_PIXELFORMAT_RGBA32);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {
@@ -43,10 +50,11 @@ void SoftwareCanvas::Draw(const std::vector<DrawItem>& items) {
   ReadPixels();
 }
 
-void SoftwareCanvas::DrawChanges(const std::vector<DrawItem>& shown,
-                                 const std::vector<DrawItem>& items) {
-  renderer_->DrawChanges(shown, items);
+std::vector<SDL_Rect> SoftwareCanvas::DrawChanges(const std::vector<DrawItem>& shown,
+                                                  const std::vector<DrawItem>& items) {
+  std::vector<SDL_Rect> rects = renderer_->DrawChanges(shown, items);
   ReadPixels();
+  return rects;
 }
 
 void SoftwareCanvas::ReadPixels() {

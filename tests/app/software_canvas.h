@@ -10,7 +10,7 @@
 
 // An SDL software renderer drawing into memory, so the desktop renderer can
 // be checked pixel by pixel without a display. Pictures: "red" (solid),
-// "white" (solid), "halves" (left half red, right half blue).
+// "white" (solid), "square" (solid, 64 x 64), "halves" (left half red, right half blue).
 class SoftwareCanvas {
  public:
   SoftwareCanvas(int width, int height);
@@ -18,7 +18,9 @@ class SoftwareCanvas {
 
   void Draw(const std::vector<DrawItem>& items);
   // Draws `items` over the canvas that shows `shown`, repainting only what changed.
-  void DrawChanges(const std::vector<DrawItem>& shown, const std::vector<DrawItem>& items);
+  // Returns the rectangles repainted (pixels, y down).
+  std::vector<SDL_Rect> DrawChanges(const std::vector<DrawItem>& shown,
+                                    const std::vector<DrawItem>& items);
   // Every pixel, RGBA, rows from the top.
   const std::vector<Uint8>& pixels() const { return pixels_; }
   // The colour at (x, y) in the engine's pixels, y up: r, g, b in 0..255.

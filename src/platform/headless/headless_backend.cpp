@@ -4,8 +4,11 @@ InputSnapshot HeadlessBackend::PollInput() {
   return input_.TakeSnapshot();
 }
 
-void HeadlessBackend::Present(const FrameOutput& frame) {
-  lastFrame_ = frame;
+void HeadlessBackend::Present(FrameOutput& frame) {
+  lastFrame_.frame = frame.frame;
+  lastFrame_.drawList.swap(frame.drawList);
+  lastFrame_.audio = frame.audio;
+  lastFrame_.linksOpened = frame.linksOpened;
   ++framesPresented_;
   audio_.Add(frame.frame, frame.audio);
   linksOpened_.insert(linksOpened_.end(), frame.linksOpened.begin(), frame.linksOpened.end());

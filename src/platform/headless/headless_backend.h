@@ -13,7 +13,7 @@
 class HeadlessBackend : public Backend {
  public:
   InputSnapshot PollInput() override;
-  void Present(const FrameOutput& frame) override;
+  void Present(FrameOutput& frame) override;
   bool drawsFrames() const override { return drawing_; }
   // Off, frames are presented without their draw list (lastFrame() has none):
   // the simulator and tests of the rules run faster and play the same game.

@@ -74,6 +74,8 @@ SdlBackend::SdlBackend(const SdlWindowSettings& settings, SpritePainter painter)
     const std::string font = FontLocator::Find(settings.fontFamily);
     if (font.empty()) throw std::runtime_error("no font found for \"" + settings.fontFamily + "\"");
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, std::move(painter), font);
+    if (SDL_Surface* surface = keepsPixels_ ? SDL_GetWindowSurface(window_) : nullptr)
+      renderer_->KeepStillPicture(surface->format->format);
   } catch (...) {
     SDL_DestroyRenderer(sdlRenderer_);
     SDL_DestroyWindow(window_);
@@ -180,19 +182,24 @@ InputSnapshot SdlBackend::PollInput() {
   return input_.TakeSnapshot();
 }
 
-void SdlBackend::Present(const FrameOutput& frame) {
+void SdlBackend::Present(FrameOutput& frame) {
   // A board at rest draws the same picture frame after frame; drawing it
   // again in software would only burn the processor.
   if (redraw_ || frame.drawList != shown_) {
     const double before = ThreadSeconds();
-    // A picture that keeps its pixels is repainted only where it changed.
-    if (redraw_ || !keepsPixels_)
+    if (redraw_ || !keepsPixels_) {
       renderer_->Draw(frame.drawList);
-    else
-      renderer_->DrawChanges(shown_, frame.drawList);
-    SDL_RenderPresent(sdlRenderer_);
+      SDL_RenderPresent(sdlRenderer_);
+    } else {
+      // A picture that keeps its pixels is repainted only where it changed,
+      // and only those pixels are sent to the window.
+      const std::vector<SDL_Rect>& repainted = renderer_->DrawChanges(shown_, frame.drawList);
+      SDL_RenderFlush(sdlRenderer_);
+      if (!repainted.empty())
+        SDL_UpdateWindowSurfaceRects(window_, repainted.data(), static_cast<int>(repainted.size()));
+    }
     drawingSeconds_ += ThreadSeconds() - before;
-    shown_ = frame.drawList;
+    shown_.swap(frame.drawList);
     redraw_ = false;
     ++framesDrawn_;
   }

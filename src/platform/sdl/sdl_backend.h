@@ -35,7 +35,7 @@ class SdlBackend : public Backend {
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   InputSnapshot PollInput() override;
-  void Present(const FrameOutput& frame) override;
+  void Present(FrameOutput& frame) override;
 
   // Takes the window's pending events: input for the coming frame; focus,
   // minimising and size changes go to `engine` at once. Also keeps the screen

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/line_pieces.h"
 
@@ -14,8 +15,11 @@ Uint8 Channel(float v) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpritePainter painter, const std::string& fontFile)
-    : renderer_(renderer), sprites_(renderer, std::move(painter)) {
+    : renderer_(renderer), sprites_(renderer, std::move(painter)), scaled_(renderer) {
   if (!fontFile.empty()) text_ = std::make_unique<SdlText>(renderer, fontFile);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+              std::string_view(info.name) == "software";
 }
 
 void SdlRenderer::Vertex(Vector2 screen, Color color, float u, float v) {
@@ -60,6 +64,13 @@ void SdlRenderer::Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vect
       const SDL_Rect pixels{static_cast<int>(std::lround(target.x)),
                             static_cast<int>(std::lround(target.y)), w, h};
       SDL_RenderCopy(renderer_, texture, nullptr, &pixels);
+    } else if (SDL_Texture* scaled = ScaledPastEdge(texture, target)) {
+      SDL_SetTextureColorMod(scaled, Channel(color.r), Channel(color.g), Channel(color.b));
+      SDL_SetTextureAlphaMod(scaled, Channel(color.a));
+      // Placed as SDL places a copy in software: the rectangle cut to whole pixels.
+      const SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y),
+                            static_cast<int>(target.w), static_cast<int>(target.h)};
+      SDL_RenderCopy(renderer_, scaled, nullptr, &pixels);
     } else {
       SDL_RenderCopyF(renderer_, texture, nullptr, &target);
     }
@@ -68,6 +79,16 @@ void SdlRenderer::Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vect
   // SDL turns clockwise with y down, which is our counter-clockwise with y up.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -rotation, &centre,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* SdlRenderer::ScaledPastEdge(SDL_Texture* texture, const SDL_FRect& target) {
+  if (!software_) return nullptr;
+  const SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y),
+                        static_cast<int>(target.w), static_cast<int>(target.h)};
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  if ((w == pixels.w && h == pixels.h) || !scaled_.ReachesPastEdge(pixels)) return nullptr;
+  return scaled_.Get(texture, pixels.w, pixels.h);
 }
 
 void SdlRenderer::Line(const DrawItem& item) {
@@ -124,39 +145,34 @@ bool SdlRenderer::ClipTo(const DrawItem& item, const SDL_Rect* region) {
 }
 
 void SdlRenderer::DrawOne(const DrawItem& item, const SDL_Rect* clip) {
-  if (!ClipTo(item, clip)) return;
-  switch (item.kind) {
-    case DrawItem::Kind::Clear:
-      Flush();
-      SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g),
-                             Channel(item.color.b), 255);
-      // A clear ignores the clip rectangle; a filled rectangle keeps to it.
-      if (clipped_)
-        SDL_RenderFillRect(renderer_, &clip_);
-      else
-        SDL_RenderClear(renderer_);
-      break;
-    case DrawItem::Kind::Sprite:
-    case DrawItem::Kind::Particle:
-    case DrawItem::Kind::UIImage: {
-      if (item.sprite.empty()) {
-        Fill(item.Corners(), item.color);
-      } else if (const auto picture = sprites_.Get(item.sprite, item.size.x, item.size.y);
-                 picture.texture) {
-        const Vector2 corner{-item.pivot.x * item.size.x, -item.pivot.y * item.size.y};
-        Copy(picture.texture, item.position, corner, item.size, item.rotation, item.color,
-             item.flipX, item.flipY, picture.exact);
-      }
-      break;
-    }
-    case DrawItem::Kind::Line:
-      Line(item);
-      break;
-    case DrawItem::Kind::Text:
-    case DrawItem::Kind::UIText:
-      Text(item);
-      break;
+  if (ClipTo(item, clip)) Paint(item);
+}
+
+void SdlRenderer::ClearTo(const DrawItem& item) {
+  Flush();
+  SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g),
+                         Channel(item.color.b), 255);
+  // A clear ignores the clip rectangle; a filled rectangle keeps to it,
+  // replacing the pixels rather than blending (much cheaper in software).
+  if (clipped_) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &clip_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_RenderClear(renderer_);
   }
+}
+
+void SdlRenderer::Rectangle(const DrawItem& item) {
+  Fill(item.Corners(), item.color);
+}
+
+void SdlRenderer::Picture(const DrawItem& item) {
+  const auto picture = sprites_.Get(item.sprite, item.size.x, item.size.y);
+  if (!picture.texture) return;
+  const Vector2 corner{-item.pivot.x * item.size.x, -item.pivot.y * item.size.y};
+  Copy(picture.texture, item.position, corner, item.size, item.rotation, item.color, item.flipX,
+       item.flipY, picture.exact);
 }
 
 void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
@@ -173,6 +189,7 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
   Flush();
   if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_.EndFrame();
+  scaled_.EndFrame();
   if (text_) text_->EndFrame();
 }
 
@@ -203,18 +220,22 @@ long long Area(const SDL_Rect& r) {
   return static_cast<long long>(r.w) * r.h;
 }
 
-// Adds `r` to `rects`, merging it with any it touches, so the rectangles
-// never overlap and each pixel is painted once.
+// Adds `r` to `rects`, merged with a rectangle it overlaps when their union
+// is no larger than the two apart. Pieces that only graze each other (the
+// three pulsing chips of a hint) stay apart: repainting the strip they share
+// twice is cheaper than repainting the empty corners of their union.
 void AddMerged(std::vector<SDL_Rect>& rects, SDL_Rect r) {
   for (bool merged = true; merged;) {
     merged = false;
-    for (size_t i = 0; i < rects.size(); ++i)
-      if (Touch(rects[i], r)) {
-        r = Union(rects[i], r);
+    for (size_t i = 0; i < rects.size(); ++i) {
+      const SDL_Rect u = Union(rects[i], r);
+      if (Touch(rects[i], r) && Area(u) <= Area(rects[i]) + Area(r)) {
+        r = u;
         rects.erase(rects.begin() + static_cast<long>(i));
         merged = true;
         break;
       }
+    }
   }
   rects.push_back(r);
 }
@@ -278,8 +299,8 @@ SDL_Rect SdlRenderer::Bounds(const DrawItem& item) {
   return {0, 0, 1 << 20, 1 << 20};
 }
 
-void SdlRenderer::DrawChanges(const std::vector<DrawItem>& shown,
-                              const std::vector<DrawItem>& items) {
+const std::vector<SDL_Rect>& SdlRenderer::DrawChanges(const std::vector<DrawItem>& shown,
+                                                      const std::vector<DrawItem>& items) {
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   const SDL_Rect screen{0, 0, width, height_};
@@ -315,23 +336,32 @@ void SdlRenderer::DrawChanges(const std::vector<DrawItem>& shown,
   // Much of the screen changed: one whole picture is cheaper than many pieces.
   if (whole || area * 2 > Area(screen)) {
     Draw(items);
-    return;
+    dirty_.assign(1, screen);
+    return dirty_;
   }
+  const size_t still = StillPictureFor(items, head);
   for (const SDL_Rect& r : dirty_) {
     Flush();
     clipped_ = true;
     clip_ = r;
     SDL_RenderSetClipRect(renderer_, &r);
-    if (items.empty() || items.front().kind != DrawItem::Kind::Clear) {
+    if (still > 0) {
+      // The items under the changes, painted once, are copied back as they are.
+      SDL_RenderCopy(renderer_, still_.texture, &r, &r);
+    } else if (items.empty() || items.front().kind != DrawItem::Kind::Clear) {
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_RenderFillRect(renderer_, &r);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
-    for (size_t i = 0; i < items.size(); ++i)
+    for (size_t i = still; i < items.size(); ++i)
       if (items[i].kind == DrawItem::Kind::Clear || Touch(bounds_[i], r)) DrawOne(items[i], &r);
     Flush();
   }
   clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_.EndFrame();
+  scaled_.EndFrame();
   if (text_) text_->EndFrame();
+  return dirty_;
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/draw_item.h"
+#include "platform/draw_item_painter.h"
+#include "platform/sdl/sdl_scaled_copies.h"
 #include "platform/sdl/sdl_sprite_cache.h"
 #include "platform/sdl/sdl_text.h"
 
@@ -14,18 +16,28 @@
 // interface pictures and texts as turned, mirrored and tinted copies of their
 // textures; plain rectangles and lines as coloured triangles. Items arrive in
 // screen pixels with y up; SDL counts y down.
-class SdlRenderer {
+class SdlRenderer : private DrawItemPainter {
  public:
   // `fontFile` may be "" for a renderer that draws no text.
   SdlRenderer(SDL_Renderer* renderer, SpritePainter painter, const std::string& fontFile);
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   // Draws one frame's list onto the target (presenting is the caller's).
   void Draw(const std::vector<DrawItem>& items);
   // Draws `items` over a target that still shows `shown`, repainting only the
   // rectangles where the two lists differ (everything, when most of the screen
-  // changed). For a target that keeps its pixels between frames.
-  void DrawChanges(const std::vector<DrawItem>& shown, const std::vector<DrawItem>& items);
+  // changed). For a target that keeps its pixels between frames. Returns the
+  // rectangles repainted (pixels, y down), for presenting only those.
+  const std::vector<SDL_Rect>& DrawChanges(const std::vector<DrawItem>& shown,
+                                           const std::vector<DrawItem>& items);
   SdlSpriteCache& sprites() { return sprites_; }
+  // Lets DrawChanges keep the unchanging bottom of a steady picture (the
+  // backdrop, the board, the chips under a flashing hint) painted once in a
+  // picture of `pixelFormat`, the target's own, and copy it back under each
+  // repaint instead of drawing those items again. For software drawing.
+  void KeepStillPicture(Uint32 pixelFormat) { still_.format = pixelFormat; }
 
  private:
   // Copies `texture` onto the rectangle of `size` whose bottom-left corner,
@@ -33,15 +45,25 @@ class SdlRenderer {
   // An `exact` texture is copied pixel for pixel when it stands upright.
   void Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vector2 size, float rotation,
             Color color, bool flipX, bool flipY, bool exact = false);
+  // A kept scaled copy of `texture` for `target` when drawing in software
+  // and it reaches past the screen's edge (see SdlScaledCopies); else nullptr.
+  SDL_Texture* ScaledPastEdge(SDL_Texture* texture, const SDL_FRect& target);
   void Fill(const std::array<Vector2, 4>& corners, Color color);
-  void Line(const DrawItem& item);
-  void Text(const DrawItem& item);
+  void ClearTo(const DrawItem& item) override;
+  void Rectangle(const DrawItem& item) override;
+  void Picture(const DrawItem& item) override;
+  void Line(const DrawItem& item) override;
+  void Text(const DrawItem& item) override;
   void Vertex(Vector2 screen, Color color, float u, float v);
   // Draws one item; a Clear fills `clip` (the whole target when nullptr).
   void DrawOne(const DrawItem& item, const SDL_Rect* clip);
   // The pixels (y down) an item may touch, a little generously; also keeps
   // its picture or text in the caches as used this frame.
   SDL_Rect Bounds(const DrawItem& item);
+  // How many items from the start of `items` the still picture holds for this
+  // repaint (0: none), painting it anew once the first `head` items have stayed
+  // unchanged for a while.
+  size_t StillPictureFor(const std::vector<DrawItem>& items, size_t head);
   // Sends the triangles gathered so far.
   void Flush();
   // Sets the target's clip to the item's own clip within `region` (either may
@@ -51,11 +73,23 @@ class SdlRenderer {
   SDL_Renderer* renderer_;
   int height_ = 0;
   SdlSpriteCache sprites_;
+  SdlScaledCopies scaled_;
+  bool software_ = false;
   std::unique_ptr<SdlText> text_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<SDL_Rect> bounds_;  // of the items being drawn by DrawChanges
   std::vector<SDL_Rect> dirty_;
+  struct StillPicture {
+    static constexpr int kSteadyFrames = 60;  // repaints with the same unchanged start
+    static constexpr size_t kFewest = 8;      // items worth a picture of their own
+    Uint32 format = 0;                        // 0: not kept
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::vector<DrawItem> items;  // what it shows
+    size_t steadyHead = 0;
+    int steadyFrames = 0;
+  } still_;
   bool clipped_ = false;  // the target has a clip rectangle, `clip_`
   SDL_Rect clip_{};
 };

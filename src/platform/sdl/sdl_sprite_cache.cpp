@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_sprite_cache.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/sdl/unused_textures.h"
@@ -21,13 +22,18 @@ SDL_Texture* SdlSpriteCache::Upload(const SpritePicture& picture, std::string_vi
   if (picture.empty() ||
       picture.rgba.size() < static_cast<size_t>(picture.width) * picture.height * 4)
     return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+  // Kept in the order a window's pixels have: in software, SDL blends such a
+  // picture onto the window with its fast copy, any other order pixel by pixel.
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
   if (!texture) {
     Log::Error("cannot make a texture for \"" + std::string(name) + "\": " + SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(texture, nullptr, picture.rgba.data(), picture.width * 4);
+  std::vector<Uint8> pixels(picture.rgba.size());
+  SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(),
+                    picture.width * 4, SDL_PIXELFORMAT_ARGB8888, pixels.data(), picture.width * 4);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), picture.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
 }

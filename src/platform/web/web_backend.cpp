@@ -88,11 +88,11 @@ InputSnapshot WebBackend::PollInput() {
   return input_.TakeSnapshot();
 }
 
-void WebBackend::Present(const FrameOutput& frame) {
+void WebBackend::Present(FrameOutput& frame) {
   // A board at rest draws the same picture frame after frame.
   if (redraw_ || frame.drawList != shown_) {
     renderer_.Draw(frame.drawList, pixelHeight_);
-    shown_ = frame.drawList;
+    shown_.swap(frame.drawList);
     redraw_ = false;
     ++framesDrawn_;
   }

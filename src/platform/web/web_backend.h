@@ -22,7 +22,7 @@ class WebBackend : public Backend {
   WebBackend& operator=(const WebBackend&) = delete;
 
   InputSnapshot PollInput() override;
-  void Present(const FrameOutput& frame) override;
+  void Present(FrameOutput& frame) override;
 
   // Page events (hidden, shown, unloading) go to `engine` from now on.
   void Attach(Engine& engine);

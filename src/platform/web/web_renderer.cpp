@@ -105,27 +105,17 @@ void WebRenderer::Draw(const std::vector<DrawItem>& items, int height) {
   sugar_begin_frame();
   // A camera's background clears the screen anyway.
   if (items.empty() || items.front().kind != DrawItem::Kind::Clear) sugar_clear(0, 0, 0);
-  for (const DrawItem& item : items) {
-    switch (item.kind) {
-      case DrawItem::Kind::Clear:
-        sugar_clear(item.color.r, item.color.g, item.color.b);
-        break;
-      case DrawItem::Kind::Sprite:
-      case DrawItem::Kind::Particle:
-      case DrawItem::Kind::UIImage:
-        if (item.sprite.empty()) {
-          Quad(item, -1);
-        } else if (const int picture = PictureFor(item.sprite); picture >= 0) {
-          Quad(item, picture);
-        }
-        break;
-      case DrawItem::Kind::Line:
-        Line(item);
-        break;
-      case DrawItem::Kind::Text:
-      case DrawItem::Kind::UIText:
-        Text(item);
-        break;
-    }
-  }
+  for (const DrawItem& item : items) Paint(item);
+}
+
+void WebRenderer::ClearTo(const DrawItem& item) {
+  sugar_clear(item.color.r, item.color.g, item.color.b);
+}
+
+void WebRenderer::Rectangle(const DrawItem& item) {
+  Quad(item, -1);
+}
+
+void WebRenderer::Picture(const DrawItem& item) {
+  if (const int picture = PictureFor(item.sprite); picture >= 0) Quad(item, picture);
 }
