@@ -9,10 +9,14 @@ add_library(nlohmann_json INTERFACE)
 target_include_directories(nlohmann_json SYSTEM INTERFACE ${WEB_JSON_INCLUDE})
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 
-# Code is compiled at -O1: clang 14's -O2 and -O3 for WebAssembly break the
-# routines (a falling chip read garbage for its position and never landed).
-# The linked program is still optimised at -O2 by binaryen.
-set(CMAKE_CXX_FLAGS_RELEASE "-O1 -DNDEBUG")
+# Code is compiled at -O2 without sibling calls. With tail calls on, clang 14
+# turns a call that ends a function into a wasm return_call even when it passes
+# a struct by value: the copy is made in the caller's stack frame, the frame is
+# released, and the callee's own frame overwrites the copy before it is read
+# (FieldAssistant::GetNewSimpleChip handing its position on gave refilled chips
+# garbage positions, so they never landed). -O1 makes no sibling calls, which is
+# why it worked. The routines' hand-overs are musttail calls and stay tail calls.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -fno-optimize-sibling-calls -DNDEBUG")
 add_link_options($<$<CONFIG:Release>:-O2>)
 
 # Exceptions are thrown and caught by the level loader and the start-up.

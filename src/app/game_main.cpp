@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -20,6 +21,7 @@
 #include "screens/game_camera.h"
 #include "sim/replay.h"
 #include "sim/replay_player.h"
+#include "sim/replay_start.h"
 
 namespace {
 
@@ -82,13 +84,9 @@ class RunReport {
 // Plays a replay in the window at the pace it was recorded, then checks that it
 // ended as recorded. The player's save is not touched.
 int PlayBackInWindow(const GameStart& game) {
-  Replay replay;
-  try {
-    replay = Replay::Read(game.command.replay);
-  } catch (const ReplayError& e) {
-    std::fprintf(stderr, "%s: %s\n", game.program.c_str(), e.what());
-    return CommandLine::kUsageStatus;
-  }
+  const std::optional<Replay> read = ReadReplayFile(game.program, game.command.replay);
+  if (!read) return CommandLine::kUsageStatus;
+  const Replay& replay = *read;
   const GameOptions options = ReplayOptions(replay, game.command.options);
   const std::vector<LevelProfile> levels = GameLevels(options);
   SdlWindowSettings settings;
@@ -128,12 +126,8 @@ int main(int argc, char** argv) {
   GameStart game = GameStart::Prepare(argc, argv, clockSeed, true);
   if (game.status) return *game.status;
   const GameOptions& options = game.command.options;
-  if (!game.command.record.empty()) try {
-      Replay::CheckWritable(game.command.record);
-    } catch (const ReplayError& e) {
-      std::fprintf(stderr, "%s: %s\n", game.program.c_str(), e.what());
-      return CommandLine::kUsageStatus;
-    }
+  if (!game.command.record.empty() && !ReplayFileWritable(game.program, game.command.record))
+    return CommandLine::kUsageStatus;
   if (!game.command.replay.empty()) return game.Run([&] { return PlayBackInWindow(game); });
   return game.Run([&] {
     const std::vector<LevelProfile>& levels = game.levels;
@@ -149,12 +143,7 @@ int main(int argc, char** argv) {
     engine.screenWidth = backend.pixelWidth();
     engine.screenHeight = backend.pixelHeight();
     if (recording) {
-      replay.seed = game.seed;
-      replay.level = options.level;
-      replay.width = engine.screenWidth;
-      replay.height = engine.screenHeight;
-      replay.houseAdverts = options.houseAdverts;
-      replay.save = Replay::SaveEntries(*game.store);
+      NoteRecordingStart(replay, game, engine.screenWidth, engine.screenHeight);
       const Clock::Instant now = Clock::Current().UtcNow();
       replay.clockMicros = now.time_since_epoch().count();
       replay.utcOffsetSeconds = Clock::Current().UtcOffsetSecondsAt(now);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "session/session_assistant.h"
 #include "sim/replay.h"
 #include "sim/replay_player.h"
+#include "sim/replay_start.h"
 #include "sim/sim_main.h"
 
 namespace {
@@ -27,13 +29,9 @@ constexpr float kSeconds = 5;
 // Plays `file` again and checks that it ends with the recorded score, moves and page.
 int PlayBack(const GameStart& game) {
   const std::string file = game.command.replay.string();
-  Replay replay;
-  try {
-    replay = Replay::Read(game.command.replay);
-  } catch (const ReplayError& e) {
-    std::fprintf(stderr, "%s: %s\n", game.program.c_str(), e.what());
-    return CommandLine::kUsageStatus;
-  }
+  const std::optional<Replay> read = ReadReplayFile(game.program, game.command.replay);
+  if (!read) return CommandLine::kUsageStatus;
+  const Replay& replay = *read;
   const GameOptions options = ReplayOptions(replay, game.command.options);
   std::string standstill;
   const Replay::End end = PlayBackHeadless(replay, options, GameLevels(options), &standstill);
@@ -57,20 +55,11 @@ int main(int argc, char** argv) {
   if (game.status) return *game.status;
   if (!game.command.replay.empty()) return game.Run([&] { return PlayBack(game); });
   GameOptions options = game.command.options;
-  if (!game.command.record.empty()) try {
-      Replay::CheckWritable(game.command.record);
-    } catch (const ReplayError& e) {
-      std::fprintf(stderr, "%s: %s\n", game.program.c_str(), e.what());
-      return CommandLine::kUsageStatus;
-    }
+  if (!game.command.record.empty() && !ReplayFileWritable(game.program, game.command.record))
+    return CommandLine::kUsageStatus;
   return game.Run([&] {
     Replay replay;
-    replay.seed = game.seed;
-    replay.level = options.level;
-    replay.width = options.width;
-    replay.height = options.height;
-    replay.houseAdverts = options.houseAdverts;
-    replay.save = Replay::SaveEntries(*game.store);
+    NoteRecordingStart(replay, game, options.width, options.height);
     replay.clockMicros = Clock::Current().UtcNow().time_since_epoch().count();
     RecordingBackend recorder(replay);
     const bool recording = !game.command.record.empty();

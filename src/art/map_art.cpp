@@ -1,25 +1,13 @@
 #include "art/map_art.h"
 
 #include <cmath>
-#include <cstdint>
 #include <functional>
+
+#include "art/map_scenery.h"
 
 namespace MapArt {
 
 namespace {
-
-// A tiny fixed-seed generator so the scenery is the same on every start.
-class Scatter {
- public:
-  explicit Scatter(std::uint32_t seed) : state_(seed) {}
-  float Next() {
-    state_ = state_ * 1664525u + 1013904223u;
-    return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
-  }
-
- private:
-  std::uint32_t state_;
-};
 
 float PathX(float y, float width, float height) {
   return width * 0.5f + width * 0.22f * std::sin(2.f * Mathf::PI * 2.f * y / height);
@@ -33,20 +21,10 @@ void Wrapped(float y, float reach, float height, const std::function<void(float)
   if (y + reach > height) draw(y - height);
 }
 
-void DrawBush(Painter& p, Vector2 at, float r) {
-  Color green = Rgb(70, 160, 90);
-  Shape bush = Shape::Circle({at.x - r * 0.55f, at.y + r * 0.1f}, r * 0.6f)
-                   .Union(Shape::Circle({at.x + r * 0.5f, at.y + r * 0.15f}, r * 0.55f))
-                   .Union(Shape::Circle({at.x, at.y - r * 0.2f}, r * 0.7f));
-  p.Shadow(bush, {0, r * 0.2f}, r * 0.3f, 0.18f);
-  p.Fill(bush,
-         Paint::Linear({0, at.y - r}, Lighter(green, 0.2f), {0, at.y + r}, Darker(green, 0.15f)));
+// The background's bushes catch the light on their top clump.
+void DrawShinyBush(Painter& p, Vector2 at, float r) {
+  DrawBush(p, at, r, Rgb(70, 160, 90));
   p.Fill(Shape::Circle({at.x - r * 0.2f, at.y - r * 0.45f}, r * 0.22f), Color{1, 1, 1, 0.18f}, 2.f);
-}
-
-void DrawFlower(Painter& p, Vector2 at, float r, Color petals) {
-  p.Fill(Shape::Star(at, r, r * 0.5f, 5).Offset(r * 0.25f), petals);
-  p.Fill(Shape::Circle(at, r * 0.35f), Rgb(255, 214, 80));
 }
 
 }  // namespace
@@ -93,7 +71,7 @@ void DrawMapBackground(Painter& p, float cell) {
     ++placed;
     Wrapped(y, size * 1.5f, h, [&](float yy) {
       if (kind < 0.35f)
-        DrawBush(p, {x, yy}, size);
+        DrawShinyBush(p, {x, yy}, size);
       else
         DrawFlower(p, {x, yy}, size, petal);
     });

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "art/map_art.h"
+#include "art/ui_art.h"
 
 namespace MapArt {
 
@@ -10,20 +11,6 @@ const Color kRim = Rgb(52, 30, 84);
 
 float Short(const Painter& p) {
   return static_cast<float>(std::min(p.width(), p.height()));
-}
-
-// A round button of `color`, with a white ring; returns its face.
-Shape Disc(Painter& p, Color color) {
-  const float s = Short(p);
-  const Vector2 c = p.center();
-  Shape disc = Shape::Circle(c, s * 0.42f);
-  p.Shadow(disc, {0, s * 0.04f}, s * 0.06f, 0.5f);
-  p.Fill(disc.Offset(s * 0.03f), kRim);
-  p.Fill(disc, Rgb(255, 255, 255));
-  Shape face = disc.Offset(-s * 0.06f);
-  p.Fill(face, Paint::Linear({0, c.y - s * 0.4f}, Lighter(color, 0.35f), {0, c.y + s * 0.4f},
-                             Darker(color, 0.25f)));
-  return face;
 }
 
 Shape StarShape(Vector2 c, float r) {
@@ -36,7 +23,7 @@ void DrawLevelButton(Painter& p, int face) {
   const Color colors[kButtonFaceCount] = {Rgb(240, 80, 150), Rgb(150, 90, 230), Rgb(230, 130, 50),
                                           Rgb(60, 170, 230), Rgb(60, 190, 120)};
   const int kind = std::clamp(face, 0, kButtonFaceCount - 1);
-  Shape disc = Disc(p, colors[kind]);
+  Shape disc = UiArt::DrawRoundButton(p, colors[kind]);
   const float s = Short(p);
   const Vector2 mark{p.center().x, p.center().y + s * 0.27f};  // the goal's mark, under the number
   const Color light = Rgb(255, 255, 255, 0.85f);
@@ -66,7 +53,7 @@ void DrawLevelButton(Painter& p, int face) {
 }
 
 void DrawLockedLevelButton(Painter& p) {
-  Shape disc = Disc(p, Rgb(150, 146, 170));
+  Shape disc = UiArt::DrawRoundButton(p, Rgb(150, 146, 170));
   const float s = Short(p);
   const Vector2 c = p.center();
   Shape shackle =

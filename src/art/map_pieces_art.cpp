@@ -3,22 +3,11 @@
 
 #include "art/map_art.h"
 #include "art/map_road.h"
+#include "art/map_scenery.h"
 
 namespace MapArt {
 
 namespace {
-
-class Scatter {
- public:
-  explicit Scatter(std::uint32_t seed) : state_(seed) {}
-  float Next() {
-    state_ = state_ * 1664525u + 1013904223u;
-    return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
-  }
-
- private:
-  std::uint32_t state_;
-};
 
 struct ThemeLook {
   Color groundLow, groundHigh;  // at the joints and along the middle of the piece
@@ -44,20 +33,6 @@ ThemeLook LookOf(MapTheme theme) {
               Rgb(255, 170, 200)};
   }
   return LookOf(MapTheme::Meadow);
-}
-
-void DrawBush(Painter& p, Vector2 at, float r, Color green) {
-  Shape bush = Shape::Circle({at.x - r * 0.55f, at.y + r * 0.1f}, r * 0.6f)
-                   .Union(Shape::Circle({at.x + r * 0.5f, at.y + r * 0.15f}, r * 0.55f))
-                   .Union(Shape::Circle({at.x, at.y - r * 0.2f}, r * 0.7f));
-  p.Shadow(bush, {0, r * 0.2f}, r * 0.3f, 0.18f);
-  p.Fill(bush,
-         Paint::Linear({0, at.y - r}, Lighter(green, 0.2f), {0, at.y + r}, Darker(green, 0.15f)));
-}
-
-void DrawFlower(Painter& p, Vector2 at, float r, Color petals) {
-  p.Fill(Shape::Star(at, r, r * 0.5f, 5).Offset(r * 0.25f), petals);
-  p.Fill(Shape::Circle(at, r * 0.35f), Rgb(255, 214, 80));
 }
 
 // A fir of three tiers; `snowy` tips it white.

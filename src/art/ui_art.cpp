@@ -114,18 +114,21 @@ void DrawLock(Painter& p) {
   p.Gloss(body, 0.45f);
 }
 
-void DrawMapButton(Painter& p) {
-  float s = Short(p);
-  Vector2 c = p.center();
-  Color pink = Rgb(240, 80, 150);
+Shape DrawRoundButton(Painter& p, Color color) {
+  const float s = Short(p);
+  const Vector2 c = p.center();
   Shape disc = Shape::Circle(c, s * 0.42f);
   p.Shadow(disc, {0, s * 0.04f}, s * 0.06f, 0.5f);
   p.Fill(disc.Offset(s * 0.03f), kInk);
   p.Fill(disc, Rgb(255, 255, 255));
   Shape face = disc.Offset(-s * 0.06f);
-  p.Fill(face, Paint::Linear({0, c.y - s * 0.4f}, Lighter(pink, 0.35f), {0, c.y + s * 0.4f},
-                             Darker(pink, 0.25f)));
-  p.Gloss(face, 0.5f);
+  p.Fill(face, Paint::Linear({0, c.y - s * 0.4f}, Lighter(color, 0.35f), {0, c.y + s * 0.4f},
+                             Darker(color, 0.25f)));
+  return face;
+}
+
+void DrawMapButton(Painter& p) {
+  p.Gloss(DrawRoundButton(p, Rgb(240, 80, 150)), 0.5f);
 }
 
 void DrawScoreBar(Painter& p, bool fill) {

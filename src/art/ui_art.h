@@ -12,6 +12,9 @@ void DrawBackdrop(Painter& painter);
 void DrawButton(Painter& painter, bool pressed);
 void DrawStar(Painter& painter, bool lit);
 void DrawLock(Painter& painter);
+// A round button with a white ring and a face of `color`, whatever is drawn
+// on it; returns its face.
+Shape DrawRoundButton(Painter& painter, Color color);
 // The round level button of the map (its number is drawn over it).
 void DrawMapButton(Painter& painter);
 // The empty track of the score bar, and the bar that fills it.

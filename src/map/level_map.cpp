@@ -254,9 +254,11 @@ void LevelMap::TouchNavigation() {
   for (int i = 0; i < count; ++i)
     touches[Input::GetTouch(i).fingerId] = Input::GetTouch(i).position;
   const Touch first = Input::GetTouch(0);
+  // Where the finger is, or was lifted: a tap put down and lifted within one
+  // frame arrives only as a lifted touch, and the tap is judged from here.
+  lastPosition[0] = first.position;
   if (first.phase != TouchPhase::Ended && first.phase != TouchPhase::Canceled) {
     inertion = delta;
-    lastPosition[0] = first.position;
     Move(delta);
   }
   if (count >= 2) {

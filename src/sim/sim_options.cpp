@@ -1,22 +1,11 @@
 #include "sim/sim_options.h"
 
-#include <charconv>
 #include <set>
 
+#include "app/common/argument_reader.h"
 #include "sim/bots.h"
 
 namespace {
-
-template <class T>
-bool Whole(const std::string& text, T lo, T hi, T& out) {
-  if (text.empty() || text.front() == '+' || text.front() == '-') return false;
-  T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
-    return false;
-  out = value;
-  return true;
-}
 
 SimOptions Fail(std::string message) {
   SimOptions o;
@@ -48,9 +37,9 @@ bool SimOptions::ParseLevels(const std::string& text, std::vector<int>& levels,
     const size_t dash = part.find('-');
     int from = 0, to = 0;
     const bool ok = dash == std::string::npos
-                        ? Whole(part, 1, 1000000, from) && (to = from)
-                        : Whole(part.substr(0, dash), 1, 1000000, from) &&
-                              Whole(part.substr(dash + 1), 1, 1000000, to) && from <= to;
+                        ? ReadWholeNumber(part, 1, 1000000, from) && (to = from)
+                        : ReadWholeNumber(part.substr(0, dash), 1, 1000000, from) &&
+                              ReadWholeNumber(part.substr(dash + 1), 1, 1000000, to) && from <= to;
     if (!ok) {
       error = "--levels needs level numbers and ranges such as 1-5,8, not \"" + text + "\"";
       return false;
@@ -64,18 +53,10 @@ bool SimOptions::ParseLevels(const std::string& text, std::vector<int>& levels,
 
 SimOptions SimOptions::Parse(const std::vector<std::string>& args) {
   SimOptions o;
-  std::set<std::string> given;
-  for (size_t i = 0; i < args.size(); ++i) {
-    std::string flag = args[i];
-    std::string value;
-    bool inlineValue = false;
-    if (flag.rfind("--", 0) == 0)
-      if (size_t eq = flag.find('='); eq != std::string::npos) {
-        value = flag.substr(eq + 1);
-        flag = flag.substr(0, eq);
-        inlineValue = true;
-      }
-    if (flag == "--help" || flag == "-h") {
+  ArgumentReader reader(args);
+  while (reader.Next()) {
+    const std::string& flag = reader.flag();
+    if (reader.IsHelp()) {
       o.help = true;
       return o;
     }
@@ -84,32 +65,29 @@ SimOptions SimOptions::Parse(const std::vector<std::string>& args) {
       continue;
     }
     if (flag == "--merge") {
-      if (inlineValue) return Fail("--merge takes the CSV files after it, not \"=" + value + "\"");
+      if (reader.inlineValue())
+        return Fail("--merge takes the CSV files after it, not \"=" + reader.value() + "\"");
       o.merge = true;
       continue;
     }
     static const std::set<std::string> valued{
         "--levels", "--plays", "--seed",        "--jobs",       "--bot",        "--csv",  "--json",
         "--chart",  "--shard", "--replays-dir", "--levels-dir", "--max-frames", "--think"};
-    if (!valued.count(flag))
-      return Fail(flag.rfind("-", 0) == 0 ? "unknown option " + flag
-                                          : "unexpected argument \"" + flag + "\"");
-    if (!given.insert(flag).second) return Fail(flag + " is given twice");
-    if (!inlineValue) {
-      if (i + 1 >= args.size()) return Fail(flag + " needs a value");
-      value = args[++i];
-    }
+    if (!valued.count(flag)) return Fail(reader.Unknown());
+    if (auto twice = reader.Once()) return Fail(*twice);
+    if (auto missing = reader.Value()) return Fail(*missing);
+    const std::string& value = reader.value();
     if (flag == "--levels") {
       std::string error;
       if (!ParseLevels(value, o.levels, error)) return Fail(error);
     } else if (flag == "--plays") {
-      if (!Whole(value, 1, 100000000, o.plays))
+      if (!ReadWholeNumber(value, 1, 100000000, o.plays))
         return Fail("--plays needs a number of plays 1 or more, not \"" + value + "\"");
     } else if (flag == "--seed") {
-      if (!Whole<uint64_t>(value, 0, UINT64_MAX, o.seed))
+      if (!ReadWholeNumber<uint64_t>(value, 0, UINT64_MAX, o.seed))
         return Fail("--seed needs a whole number 0 or more, not \"" + value + "\"");
     } else if (flag == "--jobs") {
-      if (!Whole(value, 1, 1024, o.jobs))
+      if (!ReadWholeNumber(value, 1, 1024, o.jobs))
         return Fail("--jobs needs a number of worker processes 1 to 1024, not \"" + value + "\"");
     } else if (flag == "--bot") {
       if (!MakeBot(value)) {
@@ -120,11 +98,12 @@ SimOptions SimOptions::Parse(const std::vector<std::string>& args) {
       o.bot = value;
     } else if (flag == "--shard") {
       const size_t slash = value.find('/');
-      if (slash == std::string::npos || !Whole(value.substr(slash + 1), 1, 1000000, o.shardCount) ||
-          !Whole(value.substr(0, slash), 1, o.shardCount, o.shardIndex))
+      if (slash == std::string::npos ||
+          !ReadWholeNumber(value.substr(slash + 1), 1, 1000000, o.shardCount) ||
+          !ReadWholeNumber(value.substr(0, slash), 1, o.shardCount, o.shardIndex))
         return Fail("--shard needs I/N with 1 <= I <= N, not \"" + value + "\"");
     } else if (flag == "--max-frames") {
-      if (!Whole(value, 60, 100000000, o.maxFrames))
+      if (!ReadWholeNumber(value, 60, 100000000, o.maxFrames))
         return Fail("--max-frames needs a number of frames 60 or more, not \"" + value + "\"");
     } else if (flag == "--think") {
       int tenths = 0;
@@ -132,7 +111,7 @@ SimOptions SimOptions::Parse(const std::vector<std::string>& args) {
       const std::string whole = value.substr(0, dot);
       const std::string part = dot == std::string::npos ? "0" : value.substr(dot + 1);
       int w = 0, p = 0;
-      if (!Whole(whole, 0, 60, w) || part.size() != 1 || !Whole(part, 0, 9, p))
+      if (!ReadWholeNumber(whole, 0, 60, w) || part.size() != 1 || !ReadWholeNumber(part, 0, 9, p))
         return Fail("--think needs seconds such as 1 or 0.5, not \"" + value + "\"");
       tenths = w * 10 + p;
       o.thinkSeconds = static_cast<float>(tenths) / 10.f;

@@ -1,6 +1,7 @@
 #include "child_process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -30,13 +31,44 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
+// The forked child: its output and limits set, then the program. Only calls
+// that are safe between fork and exec in a process with threads.
+[[noreturn]] void ExecLimited(char* const* argv, char* const* envp, const char* logFile,
+                              const ChildLimits& limits) {
+  const int log = open(logFile, O_WRONLY | O_CREAT | O_APPEND, 0644);
+  const int input = open("/dev/null", O_RDONLY);
+  if (log < 0 || input < 0 || dup2(log, STDOUT_FILENO) < 0 || dup2(log, STDERR_FILENO) < 0 ||
+      dup2(input, STDIN_FILENO) < 0)
+    _exit(127);
+  if (limits.fileSize) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    const rlimit size{*limits.fileSize, *limits.fileSize};
+    if (sigaction(SIGXFSZ, &ignore, nullptr) != 0 || setrlimit(RLIMIT_FSIZE, &size) != 0)
+      _exit(127);
+  }
+  if (limits.user) {
+    const gid_t group = static_cast<gid_t>(*limits.user);
+    if (setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(*limits.user) != 0) _exit(127);
+  }
+  execve(argv[0], argv, envp);
+  _exit(127);
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv,
                            const std::map<std::string, std::string>& env,
-                           const std::string& logFile) {
+                           const std::string& logFile, const ChildLimits& limits) {
   std::vector<std::string> args = argv;
   std::vector<std::string> vars = Environment(env);
+  if (limits.user || limits.fileSize) {
+    std::vector<char*> argPointers = Pointers(args), varPointers = Pointers(vars);
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("cannot start " + args[0]);
+    if (pid_ == 0) ExecLimited(argPointers.data(), varPointers.data(), logFile.c_str(), limits);
+    return;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(),

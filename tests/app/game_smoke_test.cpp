@@ -17,15 +17,14 @@
 #include "board/slot.h"
 #include "child_process.h"
 #include "chips/chip.h"
-#include "content/game_scene.h"
 #include "core/level_profile.h"
 #include "game_window.h"
+#include "headless_twin.h"
 #include "platform/sqlite_key_value_store.h"
 #include "profile/date_time.h"
 #include "profile/user_profile.h"
 #include "profile/user_profile_utils.h"
 #include "support/board_input.h"
-#include "support/engine_fixture.h"
 #include "support/temp_folder.h"
 #include "x_display.h"
 
@@ -80,11 +79,10 @@ std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>> FindSwap(Grid
   return std::nullopt;
 }
 
-class HeadlessTwin : public EngineTest {
+class SmokeTwin : public HeadlessTwin {
  public:
-  explicit HeadlessTwin() : EngineTest(kSeed) {}
-  void TestBody() override {}
-  ~HeadlessTwin() override {
+  SmokeTwin() : HeadlessTwin(kSeed) {}
+  ~SmokeTwin() override {
     Level::all.clear();
     LevelProfile::main = nullptr;
     Slot::all.Clear();
@@ -92,12 +90,7 @@ class HeadlessTwin : public EngineTest {
   }
 
   Expected Play() {
-    engine().screenWidth = kWidth;
-    engine().screenHeight = kHeight;
-    GameOptions options;
-    options.level = kLevel;
-    BuildGameScene(scene(), options);
-    StepSeconds(4);
+    StartLevel(kLevel, kWidth, kHeight);
     Expected expected;
     const LevelProfile& level = *LevelProfile::main;
     expected.chipCount = level.chipCount;
@@ -175,7 +168,7 @@ Image ShotUntil(const XDisplay& display, Done done, int seconds) {
 TEST(GameSmoke, ShowsTheBoardTakesADragAndSavesOnClose) {
   Expected expected;
   {
-    HeadlessTwin twin;
+    SmokeTwin twin;
     expected = twin.Play();
   }
   ASSERT_FALSE(expected.cells.empty());
@@ -188,10 +181,8 @@ TEST(GameSmoke, ShowsTheBoardTakesADragAndSavesOnClose) {
   const std::string dir = folder.path().string();
   XDisplay display(kWidth, kHeight, dir);
   const std::string save = dir + "/save";
-  ChildProcess game(
-      {SUGAR_GAME_BINARY, "--seed", std::to_string(kSeed), "--level", std::to_string(kLevel),
-       "--data-dir", save, "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)},
-      GameWindowEnvironment(display), dir + "/game.log");
+  ChildProcess game(GameWindowCommand(kSeed, kLevel, save, kWidth, kHeight),
+                    GameWindowEnvironment(display), dir + "/game.log");
 
   // The board the window shows is the board the same seed builds headless.
   const Image board = ShotUntil(

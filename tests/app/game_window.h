@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/temp_folder.h"
 #include "x_display.h"
@@ -24,4 +26,15 @@ inline std::map<std::string, std::string> GameWindowEnvironment(const XDisplay& 
           {"SDL_VIDEODRIVER", "x11"},
           {"SDL_AUDIODRIVER", "dummy"},
           {"ASAN_OPTIONS", "detect_leaks=0"}};
+}
+
+// The game binary started at once on `level` with `seed`, its save in
+// `dataDir`, in a window of `width` x `height`.
+inline std::vector<std::string> GameWindowCommand(uint64_t seed, int level,
+                                                  const std::string& dataDir, int width,
+                                                  int height) {
+  const std::string seedText = std::to_string(seed), levelText = std::to_string(level);
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  return {SUGAR_GAME_BINARY, "--seed", seedText, "--level", levelText,
+          "--data-dir",      dataDir,  "--size", size};
 }

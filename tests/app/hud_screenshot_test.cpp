@@ -13,12 +13,12 @@
 #include "art/png_writer.h"
 #include "child_process.h"
 #include "chips/chip.h"
-#include "content/game_scene.h"
+#include "game_window.h"
+#include "headless_twin.h"
 #include "platform/game_object.h"
 #include "platform/rect.h"
 #include "platform/rect_transform.h"
 #include "platform/scene.h"
-#include "support/engine_fixture.h"
 #include "support/temp_folder.h"
 #include "x_display.h"
 
@@ -44,18 +44,12 @@ struct HudLayout {
 constexpr uint64_t kSeed = 3;
 
 // The same game without a window, on the same seed (so with the same colours).
-class HeadlessHud : public EngineTest {
+class HeadlessHud : public HeadlessTwin {
  public:
-  HeadlessHud() : EngineTest(kSeed) {}
-  void TestBody() override {}
+  HeadlessHud() : HeadlessTwin(kSeed) {}
 
   HudLayout Lay(int level) {
-    engine().screenWidth = kWidth;
-    engine().screenHeight = kHeight;
-    GameOptions options;
-    options.level = level;
-    BuildGameScene(scene(), options);
-    StepSeconds(4);
+    StartLevel(level, kWidth, kHeight);
     HudLayout layout;
     for (std::size_t i = 0; i < Chip::chipTypes.size(); ++i) {
       const std::string name = "ColorTargetItem" + std::string(Chip::chipTypes[i]);
@@ -145,22 +139,11 @@ TEST_P(HudScreenshot, FieldPageDrawsTheGoalElementAndTheScoreBar) {
   ASSERT_NE(hud.barLeft.x, 0) << "the headless game shows the score bar";
 
   TempFolder folder;
-  struct KeepOnFailure {
-    TempFolder& folder;
-    ~KeepOnFailure() {
-      if (::testing::Test::HasFailure()) folder.Keep();
-    }
-  } keep{folder};
+  KeepOnFailure keep{folder};
   const std::string dir = folder.path().string();
   XDisplay display(kWidth, kHeight, dir);
-  ChildProcess game({SUGAR_GAME_BINARY, "--seed", std::to_string(kSeed), "--level",
-                     std::to_string(level), "--data-dir", dir + "/save", "--size",
-                     std::to_string(kWidth) + "x" + std::to_string(kHeight)},
-                    {{"DISPLAY", display.name()},
-                     {"SDL_VIDEODRIVER", "x11"},
-                     {"SDL_AUDIODRIVER", "dummy"},
-                     {"ASAN_OPTIONS", "detect_leaks=0"}},
-                    dir + "/game.log");
+  ChildProcess game(GameWindowCommand(kSeed, level, dir + "/save", kWidth, kHeight),
+                    GameWindowEnvironment(display), dir + "/game.log");
   Image shot;
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   do {

@@ -11,11 +11,11 @@
 
 #include "art/png_writer.h"
 #include "child_process.h"
-#include "content/game_scene.h"
+#include "game_window.h"
+#include "headless_twin.h"
 #include "platform/frame_output.h"
 #include "screens/screen_layout.h"
 #include "support/drawn_rects.h"
-#include "support/engine_fixture.h"
 #include "support/temp_folder.h"
 #include "x_display.h"
 
@@ -37,18 +37,12 @@ struct Places {
   Rect pause;  // the pause button
 };
 
-class HeadlessTwin : public EngineTest {
+class LayoutTwin : public HeadlessTwin {
  public:
-  explicit HeadlessTwin() : EngineTest(kSeed) {}
-  void TestBody() override {}
+  LayoutTwin() : HeadlessTwin(kSeed) {}
 
   Places Look(WindowSize size) {
-    engine().screenWidth = size.width;
-    engine().screenHeight = size.height;
-    GameOptions options;
-    options.level = kLevel;
-    BuildGameScene(scene(), options);
-    StepSeconds(4);
+    StartLevel(kLevel, size.width, size.height);
     Places places;
     bool anyCell = false;
     std::vector<Rect> rounds;
@@ -91,7 +85,7 @@ TEST_P(WindowLayout, ShowsTheBoardAndTheHudWholeWhereTheLayoutPutsThem) {
   const WindowSize size = GetParam();
   Places places;
   {
-    HeadlessTwin twin;
+    LayoutTwin twin;
     places = twin.Look(size);
   }
   const Rect window{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
@@ -103,22 +97,11 @@ TEST_P(WindowLayout, ShowsTheBoardAndTheHudWholeWhereTheLayoutPutsThem) {
   const ScreenLayout layout = ScreenLayout::For(size.width, size.height);
 
   TempFolder folder;
-  struct KeepOnFailure {
-    TempFolder& folder;
-    ~KeepOnFailure() {
-      if (::testing::Test::HasFailure()) folder.Keep();
-    }
-  } keep{folder};
+  KeepOnFailure keep{folder};
   const std::string dir = folder.path().string();
   XDisplay display(size.width, size.height, dir);
-  ChildProcess game({SUGAR_GAME_BINARY, "--seed", std::to_string(kSeed), "--level",
-                     std::to_string(kLevel), "--data-dir", dir + "/save", "--size",
-                     std::to_string(size.width) + "x" + std::to_string(size.height)},
-                    {{"DISPLAY", display.name()},
-                     {"SDL_VIDEODRIVER", "x11"},
-                     {"SDL_AUDIODRIVER", "dummy"},
-                     {"ASAN_OPTIONS", "detect_leaks=0"}},
-                    dir + "/game.log");
+  ChildProcess game(GameWindowCommand(kSeed, kLevel, dir + "/save", size.width, size.height),
+                    GameWindowEnvironment(display), dir + "/game.log");
   // The pause button shows once the board has come in; between its two bars, below the gloss.
   const Vector2 pauseFace{places.pause.center().x,
                           places.pause.center().y - places.pause.height * 0.2f};

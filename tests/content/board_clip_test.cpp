@@ -18,12 +18,7 @@ using BoardClip = GameTest;
 
 TEST_F(BoardClip, RefillChipsAreNeverDrawnOutsideTheBoardsFrame) {
   // Generators along the top row: every match refills from above the board.
-  Game({Level({"?g ?g ?g ?g ?g ?g",  //
-               "?  ?  ?  ?  ?  ?",   //
-               "?  ?  ?  ?  ?  ?",   //
-               "?  ?  ?  ?  ?  ?",   //
-               "?  ?  ?  ?  ?  ?",   //
-               "?  ?  ?  ?  ?  ?"})});
+  Game({Level(FedBoard(6, 6))});
   ASSERT_TRUE(Start(1));
   int chipsSeen = 0, framesWithAChipAboveTheBoard = 0;
   auto check = [&] {

@@ -52,18 +52,7 @@ class PagesFitScreen : public GameTest, public ::testing::WithParamInterface<Scr
   void SetUp() override {
     engine().screenWidth = GetParam().width;
     engine().screenHeight = GetParam().height;
-    LevelProfile level = Level({"?g ?g ?g ?g ?g ?g ?g",  //
-                                "?  ?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?  ?"},
-                               20);
-    level.firstStarScore = 30;
-    level.secondStarScore = 60;
-    level.thirdStarScore = 90;
-    Game(std::vector<LevelProfile>(12, level));
+    Game(std::vector<LevelProfile>(12, FedLevel(7, 20, {30, 60, 90})));
   }
 
   const std::vector<DrawItem>& Drawn() { return driver.backend().lastFrame().drawList; }

@@ -24,13 +24,7 @@ namespace {
 class ColorGoal : public GameTest {
  protected:
   void SetUp() override {
-    LevelProfile level = Level({"?g ?g ?g ?g ?g ?g",  //
-                                "?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?"},
-                               30);
+    LevelProfile level = Level(FedBoard(6, 6), 30);
     level.chipCount = 5;
     level.target = FieldTarget::Color;
     level.countOfEachTargetCount = {4, 4, 0, 0, 0, 0};

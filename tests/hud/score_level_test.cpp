@@ -16,17 +16,7 @@ namespace {
 class ScoreLevel : public GameTest {
  protected:
   void SetUp() override {
-    LevelProfile level = Level({"?g ?g ?g ?g ?g ?g",  //
-                                "?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?",   //
-                                "?  ?  ?  ?  ?  ?"},
-                               20);
-    level.firstStarScore = 200;
-    level.secondStarScore = 400;
-    level.thirdStarScore = 800;
-    Game({level});
+    Game({FedLevel(6, 20, {200, 400, 800})});
     ASSERT_TRUE(Start(1));
   }
   bool Lit(const std::string& star) {

@@ -250,6 +250,17 @@ TEST_F(MapTest, ATouchTapOpensTheLevel) {
   EXPECT_EQ(LevelProfile::main->level, 4);
 }
 
+// A finger put down and lifted between two frames reaches the map only as a
+// lifted touch; the map must take where it was lifted for the tap.
+TEST_F(MapTest, ATouchTapWithinOneFrameOpensTheLevel) {
+  Map(30, 5);
+  ASSERT_TRUE(TouchMapButton(driver, 4, 0));
+  StepSeconds(0.5f);
+  EXPECT_EQ(Page(), "LevelSelectedPopup");
+  ASSERT_TRUE(LevelProfile::main);
+  EXPECT_EQ(LevelProfile::main->level, 4);
+}
+
 TEST_F(MapTest, ALockedLevelOpensNothingButShakesItsPadlock) {
   Map(30, 5);
   LevelButton* locked = MapButton(scene(), 6);

@@ -14,9 +14,6 @@
 
 namespace {
 
-const std::vector<std::string> kRows{"?g ?g ?g ?g ?g ?g", "?  ?  ?  ?  ?  ?", "?  ?  ?  ?  ?  ?",
-                                     "?  ?  ?  ?  ?  ?",  "?  ?  ?  ?  ?  ?", "?  ?  ?  ?  ?  ?"};
-
 struct SwapCase {
   int moved, other;  // level numbers of the power-ups at (1, 0) and (2, 0)
   std::string effect;
@@ -31,7 +28,7 @@ class PowerupSwap : public GameTest, public ::testing::WithParamInterface<SwapCa
 // Dragging one bomb onto another, in either order, places their combination in the second
 // bomb's cell; the move is charged and no player swap is counted.
 TEST_P(PowerupSwap, TwoBombsDraggedTogetherBecomeTheirCombination) {
-  LevelProfile level = Level(kRows, 20);
+  LevelProfile level = Level(FedBoard(6, 6), 20);
   level.SetPowerup(1, 5, GetParam().moved);
   level.SetPowerup(2, 5, GetParam().other);
   Game({level});
@@ -62,7 +59,7 @@ using PowerupWin = GameTest;
 // A won score level turns its remaining moves into bombs and sets every power-up off
 // before the board goes.
 TEST_F(PowerupWin, BurnsTheMovesLeftAndLeavesNoPowerupBehind) {
-  LevelProfile level = Level(kRows, 20);
+  LevelProfile level = Level(FedBoard(6, 6), 20);
   // All three stars within reach: the first star decides the win.
   level.firstStarScore = 20;
   level.secondStarScore = 40;

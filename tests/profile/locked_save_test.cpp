@@ -13,6 +13,7 @@
 #include "platform/sqlite_key_value_store.h"
 #include "profile/user_profile_utils.h"
 #include "profile_test_fixtures.h"
+#include "support/saved_progress.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -22,17 +23,8 @@ class LockedSaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SqliteKeyValueStore store(save_);
-    UserProfile progress;
-    progress.current_level = 7;
-    progress.SetItem("seed", 120);
-    progress.SetScore(3, 5400);
+    UserProfile progress = SampleProgress();
     ASSERT_TRUE(UserProfileUtils::WriteProfileOnDevice(progress, store));
-  }
-
-  static void ExpectProgress(const UserProfile& profile) {
-    EXPECT_EQ(profile.current_level, 7);
-    EXPECT_EQ(profile["seed"], 120);
-    EXPECT_EQ(profile.GetScore(3), 5400);
   }
 
   UserProfile Stored() const {
@@ -87,7 +79,7 @@ TEST_F(LockedSaveTest, ReadWaitsForALockThatIsReleasedInTime) {
   waitpid(holder, &status, 0);
   EXPECT_FALSE(read.unreadSave);
   EXPECT_EQ(store.readFailures(), 0);
-  ExpectProgress(read);
+  ExpectSampleProgress(read);
   EXPECT_TRUE(UserProfileUtils::WriteProfileOnDevice(read, store));
 }
 
@@ -108,7 +100,7 @@ TEST_F(LockedSaveTest, ProfileUnreadableBehindALockIsNeverWrittenOverTheSave) {
   LogCapture log;
   EXPECT_FALSE(UserProfileUtils::WriteProfileOnDevice(read, store));
   EXPECT_NE(log.All().find("not saved"), std::string::npos) << log.All();
-  ExpectProgress(Stored());
+  ExpectSampleProgress(Stored());
 }
 
 TEST_F(LockedSaveTest, WriteProblemNamesWhatKeepsTheSaveFromKeepingProgress) {
@@ -123,7 +115,7 @@ TEST_F(LockedSaveTest, WriteProblemNamesWhatKeepsTheSaveFromKeepingProgress) {
     ASSERT_TRUE(problem);
     EXPECT_NE(problem->find("locked"), std::string::npos) << *problem;
   }
-  ExpectProgress(Stored());
+  ExpectSampleProgress(Stored());
   // A page of the file zeroed, as a failing disk leaves it.
   {
     SqliteKeyValueStore store(save_);

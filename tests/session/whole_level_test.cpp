@@ -13,16 +13,7 @@ using WholeLevel = GameTest;
 // A level played from its start popup to its win by drags on the board, each
 // chosen by the move search and made with the mouse, as a player would.
 TEST_F(WholeLevel, IsPlayedByDragsFromItsPopupToTheWinAndSaved) {
-  LevelProfile level = Level({"?g ?g ?g ?g ?g ?g",  //
-                              "?  ?  ?  ?  ?  ?",   //
-                              "?  ?  ?  ?  ?  ?",   //
-                              "?  ?  ?  ?  ?  ?",   //
-                              "?  ?  ?  ?  ?  ?",   //
-                              "?  ?  ?  ?  ?  ?"},
-                             20);
-  level.firstStarScore = 30;
-  level.secondStarScore = 60;
-  level.thirdStarScore = 90;
+  const LevelProfile level = FedLevel(6, 20, {30, 60, 90});
   Game({level, level});
   Level::LoadLevel(1);
   ASSERT_TRUE(StepUntilPage("LevelSelectedPopup"));

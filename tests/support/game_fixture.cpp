@@ -55,6 +55,14 @@ std::vector<std::string> GameTest::FedBoard(int width, int height) {
   return rows;
 }
 
+LevelProfile GameTest::FedLevel(int side, int moves, std::array<int, 3> stars) {
+  LevelProfile level = Level(FedBoard(side, side), moves);
+  level.firstStarScore = stars[0];
+  level.secondStarScore = stars[1];
+  level.thirdStarScore = stars[2];
+  return level;
+}
+
 void GameTest::Game(std::vector<LevelProfile> levels) {
   auto store = std::make_shared<MemoryKeyValueStore>();
   disk = store->disk();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ class GameTest : public EngineTest {
   static LevelProfile Level(const std::vector<std::string>& rows, int moves = 20);
   // A drawing of `width` x `height` random chips whose top row generates new ones.
   static std::vector<std::string> FedBoard(int width, int height);
+  // A score level on a fed board of `side` x `side` with `moves` moves and stars at
+  // `stars` points.
+  static LevelProfile FedLevel(int side, int moves, std::array<int, 3> stars = {100, 200, 300});
   // Builds the game with `levels` as levels 1, 2, ... and steps until the level list shows.
   void Game(std::vector<LevelProfile> levels);
 

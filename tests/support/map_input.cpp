@@ -45,12 +45,12 @@ std::set<int> MapPieces() {
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult TouchMapButton(HeadlessDriver& driver, int level) {
+::testing::AssertionResult TouchMapButton(HeadlessDriver& driver, int level, int heldFrames) {
   const std::optional<Vector2> at = MapButtonOnScreen(driver.scene(), level);
   if (!at) return ::testing::AssertionFailure() << "no button of level " << level << " on the map";
   HeadlessBackend& backend = driver.backend();
   backend.BeginTouch(0, *at);
-  driver.Step();
+  if (heldFrames > 0) driver.Step(heldFrames);
   backend.EndTouch(0);
   driver.Step(2);
   return ::testing::AssertionSuccess();

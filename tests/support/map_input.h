@@ -21,8 +21,9 @@ std::set<int> MapPieces();
 // there, presses, is held for `holdSeconds`, slides by `slide` pixels and lets go.
 ::testing::AssertionResult TapMapButton(HeadlessDriver& driver, int level, float holdSeconds = 0,
                                         Vector2 slide = {});
-// The same with a touch of finger 0.
-::testing::AssertionResult TouchMapButton(HeadlessDriver& driver, int level);
+// The same with a touch of finger 0, lifted after `heldFrames` frames; with 0
+// it is put down and lifted within one frame, as a quick tap on a phone can be.
+::testing::AssertionResult TouchMapButton(HeadlessDriver& driver, int level, int heldFrames = 1);
 // A mouse drag on the map from `from` by `by` pixels in `frames` even steps; the
 // button is let go on the last step, while the pointer still moves.
 void DragMap(HeadlessDriver& driver, Vector2 from, Vector2 by, int frames);
