@@ -69,7 +69,18 @@ TEST(ParticleDeterminism, SameSeedReplaysTheSameParticlesWithoutShiftingTheGame)
   EXPECT_FALSE(Same(fixedA.particles, first.particles));
 }
 
-using Particles = EngineTest;
+// Particles that stay where they are emitted, seen by a camera at the origin.
+class Particles : public EngineTest {
+ protected:
+  ParticleSystem* StillUnderCamera(const std::string& name, float lifetime) {
+    Make("Camera")->AddComponent<Camera>()->transform().localPosition = {0, 0, -10};
+    auto* ps = Make(name)->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->startSpeed = {0, 0};
+    ps->startLifetime = {lifetime, lifetime};
+    return ps;
+  }
+};
 
 TEST_F(Particles, BurstsOfAOneShotSystemThenItEndsWhenTheLastDies) {
   auto* ps = Make("Crush")->AddComponent<ParticleSystem>();
@@ -93,11 +104,7 @@ TEST_F(Particles, BurstsOfAOneShotSystemThenItEndsWhenTheLastDies) {
 }
 
 TEST_F(Particles, GravityAndColourOverLifeRunOnGameTime) {
-  Make("Camera")->AddComponent<Camera>()->transform().localPosition = {0, 0, -10};
-  auto* ps = Make("Drop")->AddComponent<ParticleSystem>();
-  ps->playOnAwake = false;
-  ps->startSpeed = {0, 0};
-  ps->startLifetime = {2, 2};
+  auto* ps = StillUnderCamera("Drop", 2);
   ps->gravity = {0, -10};
   ps->colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Clear()}};
   ps->endSizeFactor = 0;
@@ -124,11 +131,7 @@ TEST_F(Particles, GravityAndColourOverLifeRunOnGameTime) {
 // A particle drawn with its turn brought into one half turn either way, as a
 // renderer expects it, whatever turn it was given.
 TEST_F(Particles, DrawnTurnLiesWithinAHalfTurnEitherWay) {
-  Make("Camera")->AddComponent<Camera>()->transform().localPosition = {0, 0, -10};
-  auto* ps = Make("Spin")->AddComponent<ParticleSystem>();
-  ps->playOnAwake = false;
-  ps->startSpeed = {0, 0};
-  ps->startLifetime = {10, 10};
+  auto* ps = StillUnderCamera("Spin", 10);
   const struct {
     float given, drawn;
   } cases[] = {{0, 0},      {90, 90},    {180, 180},    {-180, 180}, {-179.5f, -179.5f},
