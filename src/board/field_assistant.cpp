@@ -452,8 +452,10 @@ BlockInterface* FieldAssistant::GetBlock(int x, int y) const {
 }
 
 void FieldAssistant::JellyCrush(int x, int y) {
-  if (GameObject* jelly = gameObject()->scene().Find(CellName("Jelly_", x, y)))
-    jelly->SendMessage("JellyCrush");
+  // Asked of every cell a blast reaches, jelly or none: the cell knows its jelly.
+  Jelly* jelly = GetJelly(x, y);
+  if (jelly && jelly->gameObject()->activeInHierarchy())
+    jelly->gameObject()->SendMessage("JellyCrush");
 }
 
 void FieldAssistant::BlockCrush(int x, int y, bool radius, bool force) {

@@ -9,6 +9,7 @@
 
 class GameObject;
 class Transform;
+struct ComponentKinds;
 
 // Base of all behaviour on an object. Hooks, in lifecycle order:
 // Awake and OnEnable inside the call that creates (or first activates) the
@@ -92,6 +93,9 @@ class Component : public Object {
   size_t updateSlot_ = 0;
   size_t lateUpdateSlot_ = 0;
   unsigned char uiKind_ = 0;
+  // Which of the scene's looked-up kinds its class belongs to, shared by every
+  // component of the class; set when the scene registers it.
+  ComponentKinds* kinds_ = nullptr;
   // The routines it started that may still run, oldest first, so stopping them
   // on destruction does not look through every routine of the game.
   std::vector<std::shared_ptr<RoutineTask>> routines_;

@@ -45,6 +45,10 @@ struct DrawItem {
     UIImage,   // an interface picture
     UIText     // interface text
   };
+  // Every member has its own starting value; written out rather than defaulted so
+  // the hundreds of items a frame appends are not first zero-filled whole.
+  DrawItem() {}
+
   Kind kind = Kind::Sprite;
 
   int camera = -1;       // index of the camera pass that drew it (0 first); -1 for the interface

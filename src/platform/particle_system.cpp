@@ -17,6 +17,16 @@ Color Multiply(Color a, Color b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// `degrees` as a turn in (-180, 180]. A particle's turn is drawn within a
+// turn or two of zero: one exact step of 360 brings it in without a division.
+float HalfTurnRange(float degrees) {
+  if (degrees > -180.f && degrees <= 180.f) return degrees;
+  if (degrees > 180.f && degrees <= 540.f) return degrees - 360.f;
+  if (degrees > -540.f && degrees <= -180.f) return degrees + 360.f;
+  const float turn = std::remainder(degrees, 360.f);
+  return turn == -180.f ? 180.f : turn;
+}
+
 float LifeFraction(const ParticleSystem::Particle& p) {
   return p.lifetime > 0 ? p.age / p.lifetime : 1.f;
 }
@@ -154,8 +164,7 @@ void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawIte
       item.kind = DrawItem::Kind::Particle;
       item.position = at;
       item.size = {pixels, pixels};
-      float turn = std::remainder(p.rotation, 360.f);
-      item.rotation = turn == -180.f ? 180.f : turn;
+      item.rotation = HalfTurnRange(p.rotation);
       item.sprite = sprite;
       item.color = ColorOf(p);
       continue;

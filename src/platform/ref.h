@@ -13,14 +13,20 @@ class Object {
   virtual ~Object() { *alive_ = false; }
 
   // False once the object has been destroyed (at the end of the frame of the request).
-  bool IsAlive() const { return *alive_; }
+  bool IsAlive() const { return aliveHere_; }
   const std::shared_ptr<bool>& LifeToken() const { return alive_; }
 
  protected:
-  void MarkDead() { *alive_ = false; }
+  void MarkDead() {
+    *alive_ = false;
+    aliveHere_ = false;
+  }
 
  private:
   std::shared_ptr<bool> alive_;
+  // The same answer kept in the object itself, so asking the object (the draw
+  // walk asks every renderer) does not read the shared flag elsewhere in memory.
+  bool aliveHere_ = true;
 };
 
 // A link to an object that may be destroyed while the link is held: it reads

@@ -16,11 +16,14 @@ class Renderer;
 
 // Components of one kind in creation order. A removal leaves a gap that the
 // next read closes, so destroying a whole board stays cheap; each addition
-// gets a ticket, rising with age, that finds it again without a search.
+// gets a ticket, rising with age, that finds it again without a search. A
+// list nobody reads (nothing draws a headless game) closes its gaps when they
+// outnumber the living, so chips made and destroyed all game do not pile up.
 template <class T>
 class ComponentList {
  public:
   uint64_t Add(T* item) {
+    if (gaps_ > 64 && gaps_ * 2 > items_.size()) CloseGaps();
     items_.push_back(item);
     tickets_.push_back(nextTicket_);
     return nextTicket_++;
@@ -31,30 +34,32 @@ class ComponentList {
     T*& slot = items_[static_cast<size_t>(it - tickets_.begin())];
     if (slot != item) return;
     slot = nullptr;
-    gaps_ = true;
+    ++gaps_;
   }
   // Every registered component, oldest first (some may be dead until the frame ends).
   const std::vector<T*>& items() {
-    if (gaps_) {
-      size_t kept = 0;
-      for (size_t i = 0; i < items_.size(); ++i)
-        if (items_[i]) {
-          items_[kept] = items_[i];
-          tickets_[kept] = tickets_[i];
-          ++kept;
-        }
-      items_.resize(kept);
-      tickets_.resize(kept);
-    }
-    gaps_ = false;
+    if (gaps_) CloseGaps();
     return items_;
   }
 
  private:
+  void CloseGaps() {
+    size_t kept = 0;
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (items_[i]) {
+        items_[kept] = items_[i];
+        tickets_[kept] = tickets_[i];
+        ++kept;
+      }
+    items_.resize(kept);
+    tickets_.resize(kept);
+    gaps_ = 0;
+  }
+
   std::vector<T*> items_;
   std::vector<uint64_t> tickets_;  // of items_, one each, rising
   uint64_t nextTicket_ = 0;
-  bool gaps_ = false;
+  size_t gaps_ = 0;  // removed items not yet closed up
 };
 
 // What the render, interface and hit-test modules of one engine know: the

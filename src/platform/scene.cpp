@@ -35,25 +35,31 @@ GameObject* Scene::CreateGameObject(std::string name, GameObject* parent, bool a
   return raw;
 }
 
-bool Scene::KindIndex::Has(Component* c) {
-  auto [it, added] = byClass.try_emplace(typeid(*c), false);
-  if (added) it->second = isOfKind(c);
-  return it->second;
+bool Scene::IsOfKind(Component* c, const KindIndex& kind) const {
+  std::vector<signed char>& of = c->kinds_->of;
+  if (of.size() <= kind.number) of.resize(kindOrder_.size(), -1);
+  if (of[kind.number] < 0) of[kind.number] = kind.isOfKind(c) ? 1 : 0;
+  return of[kind.number] != 0;
 }
 
 std::unordered_map<std::type_index, Scene::KindIndex>::iterator Scene::AddKind(
     std::type_index kind, bool (*isOfKind)(Component*)) const {
-  KindIndex index{isOfKind, {}, {}};
+  auto it = kinds_.emplace(kind, KindIndex{isOfKind, kindOrder_.size(), {}}).first;
+  KindIndex& index = it->second;
+  kindOrder_.push_back(&index);
   for (Component* c : components_)
-    if (c && index.Has(c)) index.items.push_back(c);
-  return kinds_.emplace(kind, std::move(index)).first;
+    if (c && IsOfKind(c, index)) index.items.push_back(c);
+  return it;
 }
 
 void Scene::Register(Component* component) {
   component->sceneSlot_ = components_.size();
   components_.push_back(component);
-  for (auto& [kind, index] : kinds_)
-    if (index.Has(component)) index.items.push_back(component);
+  auto& kinds = classes_[typeid(*component)];
+  if (!kinds) kinds = std::make_unique<ComponentKinds>();
+  component->kinds_ = kinds.get();
+  for (KindIndex* index : kindOrder_)
+    if (IsOfKind(component, *index)) index->items.push_back(component);
   if (component->wantsUpdate_) {
     component->updateSlot_ = updaters_.size();
     updaters_.push_back(component);
@@ -232,12 +238,12 @@ void Scene::FlushDestroyed() {
 
 void Scene::Unregister(Component* component) {
   // Kind lists are in creation order, as scene slots are.
-  for (auto& [kind, index] : kinds_) {
-    if (!index.Has(component)) continue;
+  for (KindIndex* index : kindOrder_) {
+    if (!IsOfKind(component, *index)) continue;
     auto it =
-        std::lower_bound(index.items.begin(), index.items.end(), component->sceneSlot_,
+        std::lower_bound(index->items.begin(), index->items.end(), component->sceneSlot_,
                          [](const Component* c, size_t slot) { return c->sceneSlot_ < slot; });
-    if (it != index.items.end() && *it == component) index.items.erase(it);
+    if (it != index->items.end() && *it == component) index->items.erase(it);
   }
   components_[component->sceneSlot_] = nullptr;
   if (component->wantsUpdate_) updaters_[component->updateSlot_] = nullptr;

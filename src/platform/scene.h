@@ -13,6 +13,12 @@
 
 class Engine;
 
+// For one concrete component class: whether it is of each kind the scene keeps
+// a list of, by the kind's number; -1 until first asked.
+struct ComponentKinds {
+  std::vector<signed char> of;
+};
+
 // All objects of the running game, with the per-frame lifecycle phases.
 class Scene {
  public:
@@ -92,9 +98,8 @@ class Scene {
   // the first lookup of the kind on.
   struct KindIndex {
     bool (*isOfKind)(Component*);
+    size_t number;  // its place in kindOrder_ and in ComponentKinds::of
     std::vector<Component*> items;
-    std::unordered_map<std::type_index, bool> byClass;  // answers of isOfKind by concrete class
-    bool Has(Component* c);
   };
   template <class T>
   const std::vector<Component*>& KindList() const {
@@ -105,6 +110,9 @@ class Scene {
   }
   std::unordered_map<std::type_index, KindIndex>::iterator AddKind(
       std::type_index kind, bool (*isOfKind)(Component*)) const;
+  // Whether `c` belongs to `kind`, answered once per class: making and
+  // destroying the chips of a blast asks this for every kind.
+  bool IsOfKind(Component* c, const KindIndex& kind) const;
   void Register(Component* component);
   // Runs Awake/OnEnable on objects that became active and OnDisable on those
   // that went inactive (ending their routines).
@@ -130,6 +138,9 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
   mutable std::unordered_map<std::type_index, KindIndex> kinds_;
+  mutable std::vector<KindIndex*> kindOrder_;  // kinds_ by number
+  // By concrete class; never shrinks while the scene lives, as components point into it.
+  std::unordered_map<std::type_index, std::unique_ptr<ComponentKinds>> classes_;
   std::vector<Component*> updaters_;          // components with their own Update
   std::vector<Component*> lateUpdaters_;      // components with their own LateUpdate
   std::vector<Ref<Component>> pendingStart_;  // added since the last RunStarts

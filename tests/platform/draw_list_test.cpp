@@ -73,6 +73,32 @@ TEST_F(DrawListTest, WorldItemsSortByLayerThenOrderThenCreation) {
       << "logged once, not per renderer or frame";
 }
 
+// A headless game that draws nothing still makes and destroys chips all game:
+// the renderers gone meanwhile must not be drawn, nor hide the survivors, once
+// drawing comes back, and a survivor destroyed later must leave the list.
+TEST_F(DrawListTest, RenderersComingAndGoingUndrawnLeaveOnlyTheLivingToDraw) {
+  driver.backend().SetDrawing(false);
+  std::vector<std::string> kept;
+  std::vector<GameObject*> survivors;
+  for (int wave = 0; wave < 20; ++wave) {
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 50; ++i) doomed.push_back(Sprite("gone")->gameObject());
+    const std::string name = "kept" + std::to_string(wave);
+    survivors.push_back(Sprite(name)->gameObject());
+    kept.push_back(name);
+    for (GameObject* o : doomed) o->scene().Destroy(o);
+    Step();
+  }
+  driver.backend().SetDrawing(true);
+  Step();
+  EXPECT_EQ(Names(DrawItem::Kind::Sprite), kept);
+  for (size_t i = 0; i < survivors.size(); i += 2) survivors[i]->scene().Destroy(survivors[i]);
+  Step();
+  std::vector<std::string> odd;
+  for (size_t i = 1; i < kept.size(); i += 2) odd.push_back(kept[i]);
+  EXPECT_EQ(Names(DrawItem::Kind::Sprite), odd);
+}
+
 TEST_F(DrawListTest, EachCameraDrawsItsLayersInDepthOrder) {
   SortingLayers::Set({"Board", "Map"});
   Sprite("chip", "Board");

@@ -69,7 +69,18 @@ TEST(ParticleDeterminism, SameSeedReplaysTheSameParticlesWithoutShiftingTheGame)
   EXPECT_FALSE(Same(fixedA.particles, first.particles));
 }
 
-using Particles = EngineTest;
+// Particles that stay where they are emitted, seen by a camera at the origin.
+class Particles : public EngineTest {
+ protected:
+  ParticleSystem* StillUnderCamera(const std::string& name, float lifetime) {
+    Make("Camera")->AddComponent<Camera>()->transform().localPosition = {0, 0, -10};
+    auto* ps = Make(name)->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->startSpeed = {0, 0};
+    ps->startLifetime = {lifetime, lifetime};
+    return ps;
+  }
+};
 
 TEST_F(Particles, BurstsOfAOneShotSystemThenItEndsWhenTheLastDies) {
   auto* ps = Make("Crush")->AddComponent<ParticleSystem>();
@@ -93,11 +104,7 @@ TEST_F(Particles, BurstsOfAOneShotSystemThenItEndsWhenTheLastDies) {
 }
 
 TEST_F(Particles, GravityAndColourOverLifeRunOnGameTime) {
-  Make("Camera")->AddComponent<Camera>()->transform().localPosition = {0, 0, -10};
-  auto* ps = Make("Drop")->AddComponent<ParticleSystem>();
-  ps->playOnAwake = false;
-  ps->startSpeed = {0, 0};
-  ps->startLifetime = {2, 2};
+  auto* ps = StillUnderCamera("Drop", 2);
   ps->gravity = {0, -10};
   ps->colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Clear()}};
   ps->endSizeFactor = 0;
@@ -119,6 +126,28 @@ TEST_F(Particles, GravityAndColourOverLifeRunOnGameTime) {
   EXPECT_EQ(ps->particles().front().position, before) << "paused with the game";
   ps->gameObject()->SetActive(false);
   EXPECT_EQ(ps->particleCount(), 0) << "deactivating clears";
+}
+
+// A particle drawn with its turn brought into one half turn either way, as a
+// renderer expects it, whatever turn it was given.
+TEST_F(Particles, DrawnTurnLiesWithinAHalfTurnEitherWay) {
+  auto* ps = StillUnderCamera("Spin", 10);
+  const struct {
+    float given, drawn;
+  } cases[] = {{0, 0},      {90, 90},    {180, 180},    {-180, 180}, {-179.5f, -179.5f},
+               {190, -170}, {359, -1},   {360, 0},      {540, 180},  {541, -179},
+               {-190, 170}, {-360, 0},   {-540, 180},   {-541, 179}, {900, 180},
+               {1000, -80}, {-1000, 80}, {720.5f, 0.5f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "given " << c.given);
+    ps->Clear();
+    ps->startRotation = {c.given, c.given};
+    ps->Emit(1);
+    Step();
+    const DrawItem& drawn = driver.backend().lastFrame().drawList.back();
+    ASSERT_EQ(drawn.kind, DrawItem::Kind::Particle);
+    EXPECT_FLOAT_EQ(drawn.rotation, c.drawn);
+  }
 }
 
 }  // namespace
