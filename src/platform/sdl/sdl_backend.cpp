@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <time.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <stdexcept>
 #include <string_view>
@@ -27,6 +30,12 @@ std::runtime_error SdlFailure(const std::string& what) {
 
 SdlBackend::SdlBackend(const SdlWindowSettings& settings, SpritePainter painter)
     : input_(settings.touchMode) {
+#ifdef __GLIBC__
+  // Window-sized pictures come and go (SDL's scaled temporaries, the kept
+  // still picture): mapped apart from the heap, each is given back to the
+  // system when freed instead of leaving the heap that much larger.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // Hints give way to SDL's environment variables, so a player can still choose.
   if (!GraphicsDevice::Present()) {

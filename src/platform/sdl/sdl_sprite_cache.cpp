@@ -12,8 +12,8 @@ constexpr int kMaxExact = 1024;
 }  // namespace
 
 SdlSpriteCache::~SdlSpriteCache() {
-  for (auto& [name, texture] : textures_)
-    if (texture) SDL_DestroyTexture(texture);
+  for (auto& [name, own] : textures_)
+    if (own.texture) SDL_DestroyTexture(own.texture);
   for (auto& [key, exact] : exact_)
     if (exact.picture.texture) SDL_DestroyTexture(exact.picture.texture);
 }
@@ -39,10 +39,15 @@ SDL_Texture* SdlSpriteCache::Upload(const SpritePicture& picture, std::string_vi
 }
 
 SDL_Texture* SdlSpriteCache::Get(std::string_view name) {
-  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-  SDL_Texture* texture = painter_ ? Upload(painter_(name, 0), name) : nullptr;
+  if (auto it = textures_.find(name); it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  const SpritePicture picture = painter_ ? painter_(name, 0) : SpritePicture{};
+  SDL_Texture* texture = Upload(picture, name);
   if (!texture) Log::Warning("no picture for the sprite \"" + std::string(name) + "\"");
-  textures_.emplace(std::string(name), texture);
+  textures_.emplace(std::string(name),
+                    Own{texture, frame_, picture.width * picture.height >= kLargePixels});
   return texture;
 }
 
@@ -81,6 +86,14 @@ void SdlSpriteCache::EndFrame() {
   ++frame_;
   paintsThisFrame_ = 0;
   DropUnusedTextures(exact_, frame_, kKeepFrames, [](const Exact& e) { return e.picture.texture; });
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (!it->second.large || frame_ - it->second.lastUsed <= kKeepLargeFrames) {
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(it->second.texture);
+    it = textures_.erase(it);
+  }
   for (auto it = wishes_.begin(); it != wishes_.end();)
     it = frame_ - it->second.lastFrame > 1 ? wishes_.erase(it) : std::next(it);
 }
