@@ -305,8 +305,14 @@ const std::vector<SDL_Rect>& SdlRenderer::DrawChanges(const std::vector<DrawItem
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   const SDL_Rect screen{0, 0, width, height_};
-  bounds_.clear();
-  for (const DrawItem& item : items) bounds_.push_back(Bounds(item));
+  // Found when first needed: the items under a kept still picture are not
+  // looked at on most frames.
+  constexpr SDL_Rect kUnknown{0, 0, -1, -1};
+  bounds_.assign(items.size(), kUnknown);
+  auto boundsOf = [&](size_t i) -> const SDL_Rect& {
+    if (bounds_[i].w < 0) bounds_[i] = Bounds(items[i]);
+    return bounds_[i];
+  };
   // The lists agree at both ends; what lies between changed. Lists of one
   // length are compared item by item, so one flashing chip is one rectangle.
   size_t head = 0;
@@ -330,7 +336,7 @@ const std::vector<SDL_Rect>& SdlRenderer::DrawChanges(const std::vector<DrawItem
   for (size_t i = head; i < items.size() - tail && !whole; ++i) {
     if (sameLength && shown[i] == items[i]) continue;
     whole = items[i].kind == DrawItem::Kind::Clear;
-    mark(bounds_[i]);
+    mark(boundsOf(i));
   }
   long long area = 0;
   for (const SDL_Rect& r : dirty_) area += Area(r);
@@ -341,6 +347,10 @@ const std::vector<SDL_Rect>& SdlRenderer::DrawChanges(const std::vector<DrawItem
     return dirty_;
   }
   const size_t still = StillPictureFor(items, head);
+  // Now and then they are, so their pictures and texts stay in the caches
+  // for when they are drawn again.
+  if (still > 0 && ++still_.framesOver % StillPicture::kTouchEvery == 0)
+    for (size_t i = 0; i < still; ++i) boundsOf(i);
   for (const SDL_Rect& r : dirty_) {
     Flush();
     clipped_ = true;
@@ -358,7 +368,7 @@ const std::vector<SDL_Rect>& SdlRenderer::DrawChanges(const std::vector<DrawItem
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     for (size_t i = under; i < items.size(); ++i)
-      if (items[i].kind == DrawItem::Kind::Clear || Touch(bounds_[i], r)) DrawOne(items[i], &r);
+      if (items[i].kind == DrawItem::Kind::Clear || Touch(boundsOf(i), r)) DrawOne(items[i], &r);
     Flush();
   }
   clipped_ = false;

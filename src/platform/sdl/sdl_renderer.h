@@ -94,6 +94,8 @@ class SdlRenderer : private DrawItemPainter {
     static constexpr int kSteadyFrames = 60;  // repaints with the same unchanged start
     static constexpr size_t kFewest = 8;      // items worth a picture of their own
     static constexpr int kMargin = 16;        // pixels kept around the changes seen
+    static constexpr int kTouchEvery = 30;    // repaints between looks at what it shows
+    long long framesOver = 0;                 // repaints over it
     Uint32 format = 0;                        // 0: not kept
     SDL_Texture* texture = nullptr;
     SDL_Rect area{};  // of the screen it shows (pixels, y down)

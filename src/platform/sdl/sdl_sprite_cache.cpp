@@ -58,19 +58,21 @@ SdlSpriteCache::Picture SdlSpriteCache::Get(std::string_view name, float width, 
   SDL_QueryTexture(base, nullptr, nullptr, &fallback.width, &fallback.height);
   const int w = static_cast<int>(std::lround(width)), h = static_cast<int>(std::lround(height));
   if (h < kMinExact || h > kMaxExact || w < 1 || w > kMaxExact) return fallback;
-  SizeKey key{std::string(name), h};
+  const std::pair<std::string_view, int> key{name, h};
   if (auto it = exact_.find(key); it != exact_.end()) {
     it->second.lastUsed = frame_;
     const Picture& p = it->second.picture;
     return p.texture && std::abs(p.width - w) <= 1 ? p : fallback;
   }
-  Wish& wish = wishes_[key];
+  auto wished = wishes_.find(key);
+  if (wished == wishes_.end()) wished = wishes_.emplace(SizeKey{name, h}, Wish{}).first;
+  Wish& wish = wished->second;
   // Many pictures of one size in a frame (a board of tiles) count once.
   if (wish.lastFrame != frame_) wish.frames = wish.lastFrame == frame_ - 1 ? wish.frames + 1 : 1;
   wish.lastFrame = frame_;
   if (wish.frames < kSteadyFrames || paintsThisFrame_ >= kPaintsPerFrame) return fallback;
   ++paintsThisFrame_;
-  wishes_.erase(key);
+  wishes_.erase(wished);
   const SpritePicture painted = painter_(name, h);
   Exact exact;
   exact.lastUsed = frame_;
@@ -78,7 +80,7 @@ SdlSpriteCache::Picture SdlSpriteCache::Get(std::string_view name, float width, 
   if (!painted.empty() && std::abs(painted.width - w) <= 1 && painted.height == h)
     exact.picture = {Upload(painted, name), painted.width, painted.height, true};
   const Picture result = exact.picture.texture ? exact.picture : fallback;
-  exact_.emplace(std::move(key), exact);
+  exact_.emplace(SizeKey{name, h}, exact);
   return result;
 }
 

@@ -55,6 +55,15 @@ class SdlSpriteCache {
 
  private:
   using SizeKey = std::pair<std::string, int>;  // name, height in pixels
+  // Looks a size up by a name it does not copy (every item, every frame).
+  struct BySize {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::string_view(a.first) < std::string_view(b.first) ||
+             (std::string_view(a.first) == std::string_view(b.first) && a.second < b.second);
+    }
+  };
   struct Exact {
     Picture picture;  // no texture: this size cannot be painted exactly
     long long lastUsed = 0;
@@ -73,8 +82,8 @@ class SdlSpriteCache {
     bool large = false;
   };
   std::map<std::string, Own, std::less<>> textures_;
-  std::map<SizeKey, Exact> exact_;
-  std::map<SizeKey, Wish> wishes_;
+  std::map<SizeKey, Exact, BySize> exact_;
+  std::map<SizeKey, Wish, BySize> wishes_;
   long long frame_ = 0;
   int paintsThisFrame_ = 0;
 };
