@@ -177,6 +177,7 @@ void SdlRenderer::Picture(const DrawItem& item) {
 }
 
 void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
+  still_.underLastRepaint = false;
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   // A camera's background clears the screen anyway.

@@ -96,6 +96,7 @@ class SdlRenderer : private DrawItemPainter {
     static constexpr int kMargin = 16;        // pixels kept around the changes seen
     static constexpr int kTouchEvery = 30;    // repaints between looks at what it shows
     long long framesOver = 0;                 // repaints over it
+    bool underLastRepaint = false;            // it showed under the last list drawn
     Uint32 format = 0;                        // 0: not kept
     SDL_Texture* texture = nullptr;
     SDL_Rect area{};  // of the screen it shows (pixels, y down)

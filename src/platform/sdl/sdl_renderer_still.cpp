@@ -10,6 +10,7 @@ void SdlRenderer::DropStillPicture() {
   if (still_.texture) SDL_DestroyTexture(still_.texture);
   still_.texture = nullptr;
   still_.items.clear();
+  still_.underLastRepaint = false;
 }
 
 bool SdlRenderer::StillPictureCovers(const SDL_Rect& r) const {
@@ -24,9 +25,14 @@ size_t SdlRenderer::StillPictureFor(const std::vector<DrawItem>& items, size_t h
   if (width != still_.screenWidth || height != still_.screenHeight) DropStillPicture();
   // Still good while the items it shows are the first ones, unchanged.
   const size_t kept = still_.items.size();
+  // Shown over the last repaint, it matches the list shown now, whose first
+  // `head` items are the new list's: no need to compare them again.
   if (kept > 0 && kept <= head &&
-      std::equal(still_.items.begin(), still_.items.end(), items.begin()))
+      (still_.underLastRepaint ||
+       std::equal(still_.items.begin(), still_.items.end(), items.begin()))) {
+    still_.underLastRepaint = true;
     return kept;
+  }
   // Given back while the board moves: the backdrop's scaled copy serves then.
   DropStillPicture();
   if (head != still_.steadyHead) {
@@ -81,5 +87,6 @@ size_t SdlRenderer::StillPictureFor(const std::vector<DrawItem>& items, size_t h
   clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   still_.items.assign(items.begin(), items.begin() + static_cast<long>(head));
+  still_.underLastRepaint = true;
   return head;
 }
