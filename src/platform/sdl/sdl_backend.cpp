@@ -194,7 +194,12 @@ InputSnapshot SdlBackend::PollInput() {
 void SdlBackend::Present(FrameOutput& frame) {
   // A board at rest draws the same picture frame after frame; drawing it
   // again in software would only burn the processor.
-  if (redraw_ || frame.drawList != shown_) {
+  // At rest (only a hint pulsing over the kept still picture of the board)
+  // every other frame is drawn: half the work, and a slow pulse looks the
+  // same at 30 pictures a second. A frame left out is drawn with the next.
+  const bool atRest = !redraw_ && keepsPixels_ && renderer_->keepsStillPicture();
+  restedLast_ = atRest && !restedLast_;
+  if (!restedLast_ && (redraw_ || frame.drawList != shown_)) {
     const double before = ThreadSeconds();
     if (redraw_ || !keepsPixels_) {
       renderer_->Draw(frame.drawList);
