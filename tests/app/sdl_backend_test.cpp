@@ -158,4 +158,31 @@ TEST_F(SdlBackendTest, AnUnchangedFrameIsNotDrawnAgain) {
   EXPECT_EQ(backend->framesPresented(), 4);
 }
 
+// A board at rest, only a flashing piece changing over the kept still
+// picture of the rest, is drawn every other frame; its last change is drawn.
+TEST_F(SdlBackendTest, AtRestEveryOtherFrameIsDrawnAndTheLastChangeToo) {
+  auto present = [&](int frame) {
+    FrameOutput f;
+    for (int i = 0; i < 12; ++i) {
+      DrawItem box;
+      box.position = {10.f + 15 * static_cast<float>(i), 100};
+      box.size = {10, 10};
+      f.drawList.push_back(box);
+    }
+    DrawItem flash;
+    flash.position = {100, 200};
+    flash.size = {20, 20};
+    flash.color = {1, 1, 1, 0.2f + 0.005f * static_cast<float>(frame)};
+    f.drawList.push_back(flash);
+    backend->Present(f);
+  };
+  for (int frame = 0; frame < 100; ++frame) present(frame);
+  long long drawn = backend->framesDrawn();
+  for (int frame = 100; frame < 140; ++frame) present(frame);
+  EXPECT_EQ(backend->framesDrawn() - drawn, 20);
+  drawn = backend->framesDrawn();
+  for (int again = 0; again < 3; ++again) present(140);
+  EXPECT_EQ(backend->framesDrawn() - drawn, 1) << "the flash's last state is shown once";
+}
+
 }  // namespace

@@ -255,7 +255,9 @@ TEST(SdlRendererScaledCopies, AKeptScaledPictureLooksLikeTheScaledOne) {
   SoftwareCanvas canvas{200, 200};
   canvas.Draw(Backdrop(1));
   const std::vector<Uint8> scaledBySdl = canvas.pixels();
-  for (int frame = 0; frame < 8; ++frame) canvas.Draw(Backdrop(1));
+  for (int frame = 0; frame < 16; ++frame) canvas.Draw(Backdrop(1));
+  EXPECT_EQ(canvas.renderer().scaledCopies().count(), 2u)
+      << "the backdrop and the chip, both scaled";
   EXPECT_TRUE(canvas.pixels() == scaledBySdl);
   SoftwareCanvas other{200, 200};
   other.Draw({Backdrop(1)[0]});
@@ -336,6 +338,39 @@ TEST(SdlRendererChanges, RepaintsOverTheStillPartOfASteadyBoardGiveTheWholePictu
     whole.Draw(board(frame, moved));
     ASSERT_TRUE(changed.pixels() == whole.pixels()) << "frame " << frame;
   }
+}
+
+// A board at rest with a hint pulsing through a few sizes: after some cycles
+// its sizes are kept scaled, and a still picture of only the part of the
+// screen around it is kept; the repaints still give the whole picture, and
+// so does a later change outside that part (a counter at the top).
+TEST(SdlRendererChanges, APulsingHintIsRepaintedFromKeptCopiesOverAStillPart) {
+  auto board = [](int frame, const char* moves) {
+    std::vector<DrawItem> items = Board();
+    const float grow = static_cast<float>(frame % 6 < 3 ? frame % 6 : 6 - frame % 6) * 2.5f;
+    DrawItem hint = SpriteItem("halves", {120, 60}, {30 + grow, 30 + grow});
+    hint.color = {1, 1, 1, 0.9f};
+    items.insert(items.begin() + 9, hint);
+    items.back().text = moves;
+    return items;
+  };
+  SoftwareCanvas changed{200, 200};
+  changed.Draw(board(0, "Moves 20"));
+  for (int frame = 1; frame < 80; ++frame) {
+    const char* moves = frame >= 75 ? "Moves 19" : "Moves 20";
+    changed.DrawChanges(board(frame - 1, frame > 75 ? "Moves 19" : "Moves 20"),
+                        board(frame, moves));
+    SoftwareCanvas whole{200, 200};
+    whole.Draw(board(frame, moves));
+    ASSERT_TRUE(changed.pixels() == whole.pixels()) << "frame " << frame;
+    if (frame == 74) {
+      EXPECT_GE(changed.renderer().scaledCopies().count(), 3u) << "the hint's sizes";
+      ASSERT_TRUE(changed.renderer().keepsStillPicture());
+      const SDL_Rect area = changed.renderer().stillPictureArea();
+      EXPECT_LT(area.w * area.h, 200 * 200 / 2) << "only the part around the hint";
+    }
+  }
+  EXPECT_TRUE(changed.renderer().keepsStillPicture()) << "the counter lies above the still part";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <time.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <stdexcept>
 #include <string_view>
@@ -27,6 +30,12 @@ std::runtime_error SdlFailure(const std::string& what) {
 
 SdlBackend::SdlBackend(const SdlWindowSettings& settings, SpritePainter painter)
     : input_(settings.touchMode) {
+#ifdef __GLIBC__
+  // Window-sized pictures come and go (SDL's scaled temporaries, the kept
+  // still picture): mapped apart from the heap, each is given back to the
+  // system when freed instead of leaving the heap that much larger.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // Hints give way to SDL's environment variables, so a player can still choose.
   if (!GraphicsDevice::Present()) {
@@ -185,7 +194,12 @@ InputSnapshot SdlBackend::PollInput() {
 void SdlBackend::Present(FrameOutput& frame) {
   // A board at rest draws the same picture frame after frame; drawing it
   // again in software would only burn the processor.
-  if (redraw_ || frame.drawList != shown_) {
+  // At rest (only a hint pulsing over the kept still picture of the board)
+  // every other frame is drawn: half the work, and a slow pulse looks the
+  // same at 30 pictures a second. A frame left out is drawn with the next.
+  const bool atRest = !redraw_ && keepsPixels_ && renderer_->keepsStillPicture();
+  restedLast_ = atRest && !restedLast_;
+  if (!restedLast_ && (redraw_ || frame.drawList != shown_)) {
     const double before = ThreadSeconds();
     if (redraw_ || !keepsPixels_) {
       renderer_->Draw(frame.drawList);

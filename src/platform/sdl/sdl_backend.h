@@ -78,5 +78,6 @@ class SdlBackend : public Backend {
   long long framesDrawn_ = 0;
   std::vector<DrawItem> shown_;  // what the window shows now
   bool redraw_ = true;           // the window lost its picture (shown, resized, exposed)
+  bool restedLast_ = false;      // the last frame at rest was not drawn
   double drawingSeconds_ = 0;
 };

@@ -45,7 +45,7 @@ void SdlRenderer::Fill(const std::array<Vector2, 4>& corners, Color color) {
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vector2 size,
-                       float rotation, Color color, bool flipX, bool flipY, bool exact) {
+                       float rotation, Color color, bool flipX, bool flipY, Fit fit) {
   // Copies keep their order with the triangles gathered before them.
   Flush();
   const SDL_FRect target{pivot.x + corner.x,
@@ -58,13 +58,13 @@ void SdlRenderer::Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vect
   // Most pictures stand upright; a plain copy is much cheaper than a turned
   // one when drawing in software.
   if (flip == 0 && std::fabs(std::remainder(rotation, 360.f)) < 0.01f) {
-    if (exact) {
+    if (fit == Fit::Exact) {
       int w = 0, h = 0;
       SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
       const SDL_Rect pixels{static_cast<int>(std::lround(target.x)),
                             static_cast<int>(std::lround(target.y)), w, h};
       SDL_RenderCopy(renderer_, texture, nullptr, &pixels);
-    } else if (SDL_Texture* scaled = ScaledPastEdge(texture, target)) {
+    } else if (SDL_Texture* scaled = fit == Fit::Scaled ? KeptScaled(texture, target) : nullptr) {
       SDL_SetTextureColorMod(scaled, Channel(color.r), Channel(color.g), Channel(color.b));
       SDL_SetTextureAlphaMod(scaled, Channel(color.a));
       // Placed as SDL places a copy in software: the rectangle cut to whole pixels.
@@ -81,14 +81,14 @@ void SdlRenderer::Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vect
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-SDL_Texture* SdlRenderer::ScaledPastEdge(SDL_Texture* texture, const SDL_FRect& target) {
+SDL_Texture* SdlRenderer::KeptScaled(SDL_Texture* texture, const SDL_FRect& target) {
   if (!software_) return nullptr;
   const SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y),
                         static_cast<int>(target.w), static_cast<int>(target.h)};
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  if ((w == pixels.w && h == pixels.h) || !scaled_.ReachesPastEdge(pixels)) return nullptr;
-  return scaled_.Get(texture, pixels.w, pixels.h);
+  if (w == pixels.w && h == pixels.h) return nullptr;
+  return scaled_.Get(texture, pixels.w, pixels.h, scaled_.ReachesPastEdge(pixels));
 }
 
 void SdlRenderer::Line(const DrawItem& item) {
@@ -113,7 +113,8 @@ void SdlRenderer::Text(const DrawItem& item) {
   const Vector2 corner{
       -item.pivot.x * item.size.x + HorizontalPlace(item.anchor) * (item.size.x - block_size.x),
       -item.pivot.y * item.size.y + VerticalPlace(item.anchor) * (item.size.y - block_size.y)};
-  Copy(block.texture, item.position, corner, block_size, item.rotation, item.color, false, false);
+  Copy(block.texture, item.position, corner, block_size, item.rotation, item.color, false, false,
+       Fit::AsGiven);
 }
 
 bool SdlRenderer::ClipTo(const DrawItem& item, const SDL_Rect* region) {
@@ -172,10 +173,11 @@ void SdlRenderer::Picture(const DrawItem& item) {
   if (!picture.texture) return;
   const Vector2 corner{-item.pivot.x * item.size.x, -item.pivot.y * item.size.y};
   Copy(picture.texture, item.position, corner, item.size, item.rotation, item.color, item.flipX,
-       item.flipY, picture.exact);
+       item.flipY, picture.exact ? Fit::Exact : Fit::Scaled);
 }
 
 void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
+  still_.underLastRepaint = false;
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   // A camera's background clears the screen anyway.
@@ -304,8 +306,14 @@ const std::vector<SDL_Rect>& SdlRenderer::DrawChanges(const std::vector<DrawItem
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   const SDL_Rect screen{0, 0, width, height_};
-  bounds_.clear();
-  for (const DrawItem& item : items) bounds_.push_back(Bounds(item));
+  // Found when first needed: the items under a kept still picture are not
+  // looked at on most frames.
+  constexpr SDL_Rect kUnknown{0, 0, -1, -1};
+  bounds_.assign(items.size(), kUnknown);
+  auto boundsOf = [&](size_t i) -> const SDL_Rect& {
+    if (bounds_[i].w < 0) bounds_[i] = Bounds(items[i]);
+    return bounds_[i];
+  };
   // The lists agree at both ends; what lies between changed. Lists of one
   // length are compared item by item, so one flashing chip is one rectangle.
   size_t head = 0;
@@ -329,7 +337,7 @@ const std::vector<SDL_Rect>& SdlRenderer::DrawChanges(const std::vector<DrawItem
   for (size_t i = head; i < items.size() - tail && !whole; ++i) {
     if (sameLength && shown[i] == items[i]) continue;
     whole = items[i].kind == DrawItem::Kind::Clear;
-    mark(bounds_[i]);
+    mark(boundsOf(i));
   }
   long long area = 0;
   for (const SDL_Rect& r : dirty_) area += Area(r);
@@ -340,22 +348,28 @@ const std::vector<SDL_Rect>& SdlRenderer::DrawChanges(const std::vector<DrawItem
     return dirty_;
   }
   const size_t still = StillPictureFor(items, head);
+  // Now and then they are, so their pictures and texts stay in the caches
+  // for when they are drawn again.
+  if (still > 0 && ++still_.framesOver % StillPicture::kTouchEvery == 0)
+    for (size_t i = 0; i < still; ++i) boundsOf(i);
   for (const SDL_Rect& r : dirty_) {
     Flush();
     clipped_ = true;
     clip_ = r;
     SDL_RenderSetClipRect(renderer_, &r);
-    if (still > 0) {
+    const size_t under = still > 0 && StillPictureCovers(r) ? still : 0;
+    if (under > 0) {
       // The items under the changes, painted once, are copied back as they are.
-      SDL_RenderCopy(renderer_, still_.texture, &r, &r);
+      const SDL_Rect from{r.x - still_.area.x, r.y - still_.area.y, r.w, r.h};
+      SDL_RenderCopy(renderer_, still_.texture, &from, &r);
     } else if (items.empty() || items.front().kind != DrawItem::Kind::Clear) {
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_RenderFillRect(renderer_, &r);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
-    for (size_t i = still; i < items.size(); ++i)
-      if (items[i].kind == DrawItem::Kind::Clear || Touch(bounds_[i], r)) DrawOne(items[i], &r);
+    for (size_t i = under; i < items.size(); ++i)
+      if (items[i].kind == DrawItem::Kind::Clear || Touch(boundsOf(i), r)) DrawOne(items[i], &r);
     Flush();
   }
   clipped_ = false;

@@ -33,6 +33,10 @@ class SdlRenderer : private DrawItemPainter {
   const std::vector<SDL_Rect>& DrawChanges(const std::vector<DrawItem>& shown,
                                            const std::vector<DrawItem>& items);
   SdlSpriteCache& sprites() { return sprites_; }
+  const SdlScaledCopies& scaledCopies() const { return scaled_; }
+  // Whether a still picture is kept now, and the part of the screen it shows.
+  bool keepsStillPicture() const { return still_.texture != nullptr; }
+  SDL_Rect stillPictureArea() const { return still_.area; }
   // Lets DrawChanges keep the unchanging bottom of a steady picture (the
   // backdrop, the board, the chips under a flashing hint) painted once in a
   // picture of `pixelFormat`, the target's own, and copy it back under each
@@ -40,14 +44,17 @@ class SdlRenderer : private DrawItemPainter {
   void KeepStillPicture(Uint32 pixelFormat) { still_.format = pixelFormat; }
 
  private:
+  // How an upright copy is made: a texture painted at the size shown, copied
+  // pixel for pixel; a sprite's picture, scaled (from a kept scaled copy when
+  // worth it); any other texture (a text), as SDL copies it.
+  enum class Fit { Exact, Scaled, AsGiven };
   // Copies `texture` onto the rectangle of `size` whose bottom-left corner,
   // before turning, lies `corner` from `pivot`; turned about `pivot`.
-  // An `exact` texture is copied pixel for pixel when it stands upright.
   void Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vector2 size, float rotation,
-            Color color, bool flipX, bool flipY, bool exact = false);
+            Color color, bool flipX, bool flipY, Fit fit);
   // A kept scaled copy of `texture` for `target` when drawing in software
-  // and it reaches past the screen's edge (see SdlScaledCopies); else nullptr.
-  SDL_Texture* ScaledPastEdge(SDL_Texture* texture, const SDL_FRect& target);
+  // (see SdlScaledCopies); else nullptr. `texture` lives as long as the cache.
+  SDL_Texture* KeptScaled(SDL_Texture* texture, const SDL_FRect& target);
   void Fill(const std::array<Vector2, 4>& corners, Color color);
   void ClearTo(const DrawItem& item) override;
   void Rectangle(const DrawItem& item) override;
@@ -64,6 +71,9 @@ class SdlRenderer : private DrawItemPainter {
   // repaint (0: none), painting it anew once the first `head` items have stayed
   // unchanged for a while.
   size_t StillPictureFor(const std::vector<DrawItem>& items, size_t head);
+  // True when the still picture holds every pixel of `r`.
+  bool StillPictureCovers(const SDL_Rect& r) const;
+  void DropStillPicture();
   // Sends the triangles gathered so far.
   void Flush();
   // Sets the target's clip to the item's own clip within `region` (either may
@@ -83,12 +93,18 @@ class SdlRenderer : private DrawItemPainter {
   struct StillPicture {
     static constexpr int kSteadyFrames = 60;  // repaints with the same unchanged start
     static constexpr size_t kFewest = 8;      // items worth a picture of their own
+    static constexpr int kMargin = 16;        // pixels kept around the changes seen
+    static constexpr int kTouchEvery = 30;    // repaints between looks at what it shows
+    long long framesOver = 0;                 // repaints over it
+    bool underLastRepaint = false;            // it showed under the last list drawn
     Uint32 format = 0;                        // 0: not kept
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
+    SDL_Rect area{};  // of the screen it shows (pixels, y down)
+    int screenWidth = 0, screenHeight = 0;
     std::vector<DrawItem> items;  // what it shows
     size_t steadyHead = 0;
     int steadyFrames = 0;
+    SDL_Rect steadyArea{};  // around the repaints of the steady frames
   } still_;
   bool clipped_ = false;  // the target has a clip rectangle, `clip_`
   SDL_Rect clip_{};

@@ -1,7 +1,5 @@
 #include "platform/sdl/sdl_scaled_copies.h"
 
-#include "platform/sdl/unused_textures.h"
-
 SdlScaledCopies::SdlScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SdlScaledCopies::~SdlScaledCopies() {
@@ -16,12 +14,22 @@ bool SdlScaledCopies::ReachesPastEdge(const SDL_Rect& target) const {
          target.y + target.h > height;
 }
 
-SDL_Texture* SdlScaledCopies::Get(SDL_Texture* picture, int width, int height) {
+SDL_Texture* SdlScaledCopies::Get(SDL_Texture* picture, int width, int height, bool pastEdge) {
   if (width <= 0 || height <= 0) return nullptr;
+  if (!pastEdge && (width > kLargestPulse || height > kLargestPulse)) return nullptr;
   Copy& copy = copies_[{picture, width, height}];
-  if (copy.lastUsed != frame_) copy.frames = copy.lastUsed == frame_ - 1 ? copy.frames + 1 : 1;
+  copy.pastEdge = pastEdge;
+  if (copy.lastUsed != frame_) {
+    const bool consecutive = copy.lastUsed == frame_ - 1;
+    copy.frames = copy.pastEdge && !consecutive ? 1 : copy.frames + 1;
+  }
   copy.lastUsed = frame_;
-  if (!copy.scaled && copy.frames >= kSteadyFrames) copy.scaled = Make(picture, width, height);
+  const bool worth =
+      copy.pastEdge ? copy.frames >= kSteadyFrames || copy.wasKept : copy.frames >= kPulseFrames;
+  if (!copy.scaled && worth) {
+    copy.scaled = Make(picture, width, height);
+    copy.wasKept = copy.scaled != nullptr;
+  }
   return copy.scaled;
 }
 
@@ -53,5 +61,21 @@ SDL_Texture* SdlScaledCopies::Make(SDL_Texture* picture, int width, int height) 
 
 void SdlScaledCopies::EndFrame() {
   ++frame_;
-  DropUnusedTextures(copies_, frame_, kKeepFrames, [](const Copy& c) { return c.scaled; });
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    Copy& copy = it->second;
+    const long long unused = frame_ - copy.lastUsed;
+    const long long keep = copy.pastEdge ? kPastEdgeKeepFrames : kPulseKeepFrames;
+    if (copy.scaled && unused > keep) {
+      SDL_DestroyTexture(copy.scaled);
+      copy.scaled = nullptr;
+    }
+    const bool remembered = copy.pastEdge && copy.wasKept && unused <= kRememberFrames;
+    it = !copy.scaled && !remembered && unused > keep ? copies_.erase(it) : std::next(it);
+  }
+}
+
+size_t SdlScaledCopies::count() const {
+  size_t n = 0;
+  for (const auto& [key, copy] : copies_) n += copy.scaled != nullptr;
+  return n;
 }

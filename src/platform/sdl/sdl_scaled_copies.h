@@ -5,11 +5,13 @@
 #include <map>
 #include <tuple>
 
-// SDL's software renderer scales a picture that reaches past the edge of the
-// screen into a temporary picture of its whole size on every copy, however
-// little of it shows (the backdrop, a little larger than the screen, on every
-// repaint of a flashing chip). This keeps such scaled pictures, made once the
-// same way, so they are copied pixel for pixel instead.
+// Pictures SDL's software renderer would scale again on every copy, kept
+// scaled once, made the same way, so they are copied pixel for pixel instead:
+// - a picture reaching past the edge of the screen, which SDL scales whole
+//   into a temporary picture however little of it shows (the backdrop, a
+//   little larger than the screen, under every repaint during play);
+// - a small picture shown again and again at a few sizes (the chips of a
+//   hint, pulsing), which SDL scales and then blends on every copy.
 class SdlScaledCopies {
  public:
   explicit SdlScaledCopies(SDL_Renderer* renderer);
@@ -19,19 +21,34 @@ class SdlScaledCopies {
 
   // True when copying onto `target` (whole pixels, y down) is the costly case.
   bool ReachesPastEdge(const SDL_Rect& target) const;
-  // `picture` scaled to `width` x `height`, once it has been asked for on
-  // consecutive frames (a picture growing in an animation is not kept); else
-  // nullptr. The target's clip is kept.
-  SDL_Texture* Get(SDL_Texture* picture, int width, int height);
+  // `picture` scaled to `width` x `height` once that is worth keeping, else
+  // nullptr. Past the edge: once asked for on consecutive frames (a picture
+  // growing in an animation is not kept). Inside the screen: a small picture
+  // asked for at that size on a few frames lately (a pulse comes back to its
+  // sizes; a chip shrinking away does not). `picture` must outlive the copies.
+  // The target's clip is kept.
+  SDL_Texture* Get(SDL_Texture* picture, int width, int height, bool pastEdge);
   void EndFrame();
+  // Copies held now.
+  size_t count() const;
 
  private:
-  static constexpr int kSteadyFrames = 4;
-  static constexpr long long kKeepFrames = 30;
+  static constexpr int kSteadyFrames = 12;
+  static constexpr int kPulseFrames = 3;
+  static constexpr int kLargestPulse = 512;
+  // A screen-sized copy goes soon after it stops being drawn (a still
+  // picture of the board took its place); a pulse's sizes last a cycle.
+  static constexpr long long kPastEdgeKeepFrames = 3;
+  static constexpr long long kPulseKeepFrames = 60;
+  // How long a dropped past-edge copy is remembered, to be made again at once
+  // when drawn again (the board played after a rest).
+  static constexpr long long kRememberFrames = 3600;
   struct Copy {
     SDL_Texture* scaled = nullptr;
-    int frames = 0;  // consecutive frames it was asked for
+    int frames = 0;  // frames it was asked for (consecutive ones, past the edge)
     long long lastUsed = 0;
+    bool pastEdge = false;
+    bool wasKept = false;  // a copy was made once
   };
   SDL_Texture* Make(SDL_Texture* picture, int width, int height);
 

@@ -12,8 +12,8 @@ constexpr int kMaxExact = 1024;
 }  // namespace
 
 SdlSpriteCache::~SdlSpriteCache() {
-  for (auto& [name, texture] : textures_)
-    if (texture) SDL_DestroyTexture(texture);
+  for (auto& [name, own] : textures_)
+    if (own.texture) SDL_DestroyTexture(own.texture);
   for (auto& [key, exact] : exact_)
     if (exact.picture.texture) SDL_DestroyTexture(exact.picture.texture);
 }
@@ -39,10 +39,15 @@ SDL_Texture* SdlSpriteCache::Upload(const SpritePicture& picture, std::string_vi
 }
 
 SDL_Texture* SdlSpriteCache::Get(std::string_view name) {
-  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-  SDL_Texture* texture = painter_ ? Upload(painter_(name, 0), name) : nullptr;
+  if (auto it = textures_.find(name); it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  const SpritePicture picture = painter_ ? painter_(name, 0) : SpritePicture{};
+  SDL_Texture* texture = Upload(picture, name);
   if (!texture) Log::Warning("no picture for the sprite \"" + std::string(name) + "\"");
-  textures_.emplace(std::string(name), texture);
+  textures_.emplace(std::string(name),
+                    Own{texture, frame_, picture.width * picture.height >= kLargePixels});
   return texture;
 }
 
@@ -53,19 +58,21 @@ SdlSpriteCache::Picture SdlSpriteCache::Get(std::string_view name, float width, 
   SDL_QueryTexture(base, nullptr, nullptr, &fallback.width, &fallback.height);
   const int w = static_cast<int>(std::lround(width)), h = static_cast<int>(std::lround(height));
   if (h < kMinExact || h > kMaxExact || w < 1 || w > kMaxExact) return fallback;
-  SizeKey key{std::string(name), h};
+  const std::pair<std::string_view, int> key{name, h};
   if (auto it = exact_.find(key); it != exact_.end()) {
     it->second.lastUsed = frame_;
     const Picture& p = it->second.picture;
     return p.texture && std::abs(p.width - w) <= 1 ? p : fallback;
   }
-  Wish& wish = wishes_[key];
+  auto wished = wishes_.find(key);
+  if (wished == wishes_.end()) wished = wishes_.emplace(SizeKey{name, h}, Wish{}).first;
+  Wish& wish = wished->second;
   // Many pictures of one size in a frame (a board of tiles) count once.
   if (wish.lastFrame != frame_) wish.frames = wish.lastFrame == frame_ - 1 ? wish.frames + 1 : 1;
   wish.lastFrame = frame_;
   if (wish.frames < kSteadyFrames || paintsThisFrame_ >= kPaintsPerFrame) return fallback;
   ++paintsThisFrame_;
-  wishes_.erase(key);
+  wishes_.erase(wished);
   const SpritePicture painted = painter_(name, h);
   Exact exact;
   exact.lastUsed = frame_;
@@ -73,7 +80,7 @@ SdlSpriteCache::Picture SdlSpriteCache::Get(std::string_view name, float width, 
   if (!painted.empty() && std::abs(painted.width - w) <= 1 && painted.height == h)
     exact.picture = {Upload(painted, name), painted.width, painted.height, true};
   const Picture result = exact.picture.texture ? exact.picture : fallback;
-  exact_.emplace(std::move(key), exact);
+  exact_.emplace(SizeKey{name, h}, exact);
   return result;
 }
 
@@ -81,6 +88,14 @@ void SdlSpriteCache::EndFrame() {
   ++frame_;
   paintsThisFrame_ = 0;
   DropUnusedTextures(exact_, frame_, kKeepFrames, [](const Exact& e) { return e.picture.texture; });
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (!it->second.large || frame_ - it->second.lastUsed <= kKeepLargeFrames) {
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(it->second.texture);
+    it = textures_.erase(it);
+  }
   for (auto it = wishes_.begin(); it != wishes_.end();)
     it = frame_ - it->second.lastFrame > 1 ? wishes_.erase(it) : std::next(it);
 }

@@ -30,6 +30,12 @@ class SdlSpriteCache {
   static constexpr int kPaintsPerFrame = 2;
   // Frames an exact picture may go unused before it is dropped.
   static constexpr int kKeepFrames = 120;
+  // A large picture at its own resolution (a piece of the map) is dropped
+  // after this many frames unused, and painted again when next drawn, so
+  // the map's pictures do not stay in memory through a level. Longer than
+  // any scaled copy of it is kept (SdlScaledCopies).
+  static constexpr int kKeepLargeFrames = 600;
+  static constexpr int kLargePixels = 1 << 20;
 
   SdlSpriteCache(SDL_Renderer* renderer, SpritePainter painter)
       : renderer_(renderer), painter_(std::move(painter)) {}
@@ -49,6 +55,15 @@ class SdlSpriteCache {
 
  private:
   using SizeKey = std::pair<std::string, int>;  // name, height in pixels
+  // Looks a size up by a name it does not copy (every item, every frame).
+  struct BySize {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::string_view(a.first) < std::string_view(b.first) ||
+             (std::string_view(a.first) == std::string_view(b.first) && a.second < b.second);
+    }
+  };
   struct Exact {
     Picture picture;  // no texture: this size cannot be painted exactly
     long long lastUsed = 0;
@@ -61,9 +76,14 @@ class SdlSpriteCache {
 
   SDL_Renderer* renderer_;
   SpritePainter painter_;
-  std::map<std::string, SDL_Texture*, std::less<>> textures_;
-  std::map<SizeKey, Exact> exact_;
-  std::map<SizeKey, Wish> wishes_;
+  struct Own {
+    SDL_Texture* texture = nullptr;  // none: the content has no such sprite
+    long long lastUsed = 0;
+    bool large = false;
+  };
+  std::map<std::string, Own, std::less<>> textures_;
+  std::map<SizeKey, Exact, BySize> exact_;
+  std::map<SizeKey, Wish, BySize> wishes_;
   long long frame_ = 0;
   int paintsThisFrame_ = 0;
 };

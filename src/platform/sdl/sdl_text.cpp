@@ -32,16 +32,19 @@ SdlText::SdlText(SDL_Renderer* renderer, std::string fontFile)
 SdlText::~SdlText() {
   for (auto& [key, cached] : blocks_)
     if (cached.block.texture) SDL_DestroyTexture(cached.block.texture);
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [size, open] : fonts_)
+    if (open.font) TTF_CloseFont(open.font);
   TTF_Quit();
 }
 
 TTF_Font* SdlText::FontFor(int pixelHeight) {
-  if (auto it = fonts_.find(pixelHeight); it != fonts_.end()) return it->second;
-  const int points = std::max(1, static_cast<int>(std::lround(pixelHeight * pointsPerPixel_)));
-  TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), points);
-  fonts_[pixelHeight] = font;
-  return font;
+  OpenFont& open = fonts_[pixelHeight];
+  open.lastUsed = frame_;
+  if (!open.font) {
+    const int points = std::max(1, static_cast<int>(std::lround(pixelHeight * pointsPerPixel_)));
+    open.font = TTF_OpenFont(fontFile_.c_str(), points);
+  }
+  return open.font;
 }
 
 SdlText::Block SdlText::Render(const std::string& text, float lineHeight, float wrapWidth,
@@ -77,4 +80,12 @@ SdlText::Block SdlText::Render(const std::string& text, float lineHeight, float 
 void SdlText::EndFrame() {
   ++frame_;
   DropUnusedTextures(blocks_, frame_, kKeepFrames, [](const Cached& c) { return c.block.texture; });
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    if (frame_ - it->second.lastUsed <= kKeepFrames) {
+      ++it;
+      continue;
+    }
+    if (it->second.font) TTF_CloseFont(it->second.font);
+    it = fonts_.erase(it);
+  }
 }

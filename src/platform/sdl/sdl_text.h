@@ -44,7 +44,13 @@ class SdlText {
   SDL_Renderer* renderer_;
   std::string fontFile_;
   float pointsPerPixel_ = 1;  // font points that give one pixel of line height
-  std::map<int, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    long long lastUsed = 0;
+  };
+  // By line height; a size not used for a while is closed (text growing in
+  // an animation passes through many).
+  std::map<int, OpenFont> fonts_;
   std::map<Key, Cached> blocks_;
   long long frame_ = 0;
 };
