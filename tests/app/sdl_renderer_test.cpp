@@ -374,3 +374,49 @@ TEST(SdlRendererChanges, APulsingHintIsRepaintedFromKeptCopiesOverAStillPart) {
 }
 
 }  // namespace
+
+// A scaled picture crossed by the edge of a repaint (a map button beside a
+// changing glow) shows no seam: its pixels on both sides of the edge are the
+// ones a whole redraw gives, wherever it falls between pixels.
+TEST(SdlRendererChanges, APictureScaledAcrossARepaintShowsNoSeam) {
+  for (float dx : {0.f, 0.3f, 0.5f, 0.7f}) {
+    std::vector<DrawItem> before = {SpriteItem("white", {100, 100}, {200, 200}),
+                                    SpriteItem("red", {112 + dx, 88}, {10, 10}),
+                                    SpriteItem("halves", {100.4f + dx, 100.6f}, {45.3f, 23.7f})};
+    std::vector<DrawItem> after = before;
+    after[1].color = {1, 1, 1, 0.5f};
+    SoftwareCanvas changed{200, 200};
+    changed.Draw(before);
+    changed.DrawChanges(before, after);
+    SoftwareCanvas whole{200, 200};
+    whole.Draw(after);
+    EXPECT_TRUE(changed.pixels() == whole.pixels()) << "at " << dx << " of a pixel";
+  }
+}
+
+// A picture painted sharper while only part of it is repainted (a map button
+// beside a pulsing glow) shows whole on the next frame, as the backend draws
+// the whole screen when the renderer asks for it.
+TEST(SdlRendererChanges, APicturePaintedSharperMidRepaintShowsWholeNextFrame) {
+  auto frame = [](int n) {
+    DrawItem glow = SpriteItem("red", {90, 90}, {12, 12});
+    glow.color = {1, 1, 1, n % 2 ? 0.4f : 0.8f};
+    return std::vector<DrawItem>{SpriteItem("white", {100, 100}, {200, 200}),
+                                 SpriteItem("checks", {100, 100}, {30, 30}), glow};
+  };
+  SoftwareCanvas changed{200, 200};
+  SoftwareCanvas whole{200, 200};
+  std::vector<DrawItem> shown = frame(0);
+  changed.Draw(shown);
+  whole.Draw(shown);
+  for (int n = 1; n <= 16; ++n) {
+    const std::vector<DrawItem> next = frame(n);
+    if (changed.renderer().wantsWholeRedraw())
+      changed.Draw(next);
+    else
+      changed.DrawChanges(shown, next);
+    whole.Draw(next);
+    shown = next;
+  }
+  EXPECT_TRUE(changed.pixels() == whole.pixels());
+}

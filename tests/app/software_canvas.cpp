@@ -8,7 +8,7 @@ SpritePicture Solid(Uint8 r, Uint8 g, Uint8 b) {
   return {2, 2, {r, g, b, 255, r, g, b, 255, r, g, b, 255, r, g, b, 255}};
 }
 
-SpritePicture Paint(std::string_view name, int /*pixelsHigh*/) {
+SpritePicture Paint(std::string_view name, int pixelsHigh) {
   if (name == "red") return Solid(255, 0, 0);
   if (name == "white") return Solid(255, 255, 255);
   if (name == "square") {
@@ -23,6 +23,17 @@ SpritePicture Paint(std::string_view name, int /*pixelsHigh*/) {
     for (int i = 0; i < 32 * 16; ++i) {
       const bool right = i % 32 >= 16;
       p.rgba.insert(p.rgba.end(), {Uint8(right ? 0 : 255), 0, Uint8(right ? 255 : 0), 255});
+    }
+    return p;
+  }
+  if (name == "checks") {
+    // Fine squares of one pixel: painted at the size asked for once it is
+    // steady, blocky squares when scaled from its own picture until then.
+    const int side = pixelsHigh > 0 ? pixelsHigh : 4;
+    SpritePicture p{side, side, {}};
+    for (int i = 0; i < side * side; ++i) {
+      const Uint8 v = (i % side + i / side) % 2 ? 255 : 0;
+      p.rgba.insert(p.rgba.end(), {v, v, v, 255});
     }
     return p;
   }

@@ -10,7 +10,8 @@
 
 // An SDL software renderer drawing into memory, so the desktop renderer can
 // be checked pixel by pixel without a display. Pictures: "red" (solid),
-// "white" (solid), "square" (solid, 64 x 64), "halves" (left half red, right half blue).
+// "white" (solid), "square" (solid, 64 x 64), "halves" (left half red, right half blue),
+// "checks" (squares of one pixel, painted at any size).
 class SoftwareCanvas {
  public:
   SoftwareCanvas(int width, int height);

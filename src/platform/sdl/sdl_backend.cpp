@@ -197,6 +197,7 @@ void SdlBackend::Present(FrameOutput& frame) {
   // At rest (only a hint pulsing over the kept still picture of the board)
   // every other frame is drawn: half the work, and a slow pulse looks the
   // same at 30 pictures a second. A frame left out is drawn with the next.
+  if (renderer_->wantsWholeRedraw()) redraw_ = true;
   const bool atRest = !redraw_ && keepsPixels_ && renderer_->keepsStillPicture();
   restedLast_ = atRest && !restedLast_;
   if (!restedLast_ && (redraw_ || frame.drawList != shown_)) {

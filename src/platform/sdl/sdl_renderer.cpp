@@ -65,12 +65,10 @@ void SdlRenderer::Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vect
                             static_cast<int>(std::lround(target.y)), w, h};
       SDL_RenderCopy(renderer_, texture, nullptr, &pixels);
     } else if (SDL_Texture* scaled = fit == Fit::Scaled ? KeptScaled(texture, target) : nullptr) {
-      SDL_SetTextureColorMod(scaled, Channel(color.r), Channel(color.g), Channel(color.b));
-      SDL_SetTextureAlphaMod(scaled, Channel(color.a));
-      // Placed as SDL places a copy in software: the rectangle cut to whole pixels.
-      const SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y),
-                            static_cast<int>(target.w), static_cast<int>(target.h)};
-      SDL_RenderCopy(renderer_, scaled, nullptr, &pixels);
+      CopyScaled(scaled, target, color);
+    } else if (SDL_Texture* cut = fit == Fit::Scaled ? ScaledWhenCut(texture, target) : nullptr) {
+      CopyScaled(cut, target, color);
+      SDL_DestroyTexture(cut);
     } else {
       SDL_RenderCopyF(renderer_, texture, nullptr, &target);
     }
@@ -79,6 +77,30 @@ void SdlRenderer::Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vect
   // SDL turns clockwise with y down, which is our counter-clockwise with y up.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -rotation, &centre,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::CopyScaled(SDL_Texture* scaled, const SDL_FRect& target, Color color) {
+  SDL_SetTextureColorMod(scaled, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(scaled, Channel(color.a));
+  // Placed as SDL places a copy in software: the rectangle cut to whole pixels.
+  const SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y),
+                        static_cast<int>(target.w), static_cast<int>(target.h)};
+  SDL_RenderCopy(renderer_, scaled, nullptr, &pixels);
+}
+
+SDL_Texture* SdlRenderer::ScaledWhenCut(SDL_Texture* texture, const SDL_FRect& target) {
+  // SDL scales a copy that the clip cuts from where the cut falls, which shifts its
+  // pixels against the rest of the picture: a repaint of part of the screen would
+  // leave a seam in a picture it crosses. Scaled whole first, as SDL itself does at
+  // the screen's edge, the cut falls between whole pixels.
+  if (!software_ || !SDL_RenderIsClipEnabled(renderer_)) return nullptr;
+  const SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y),
+                        static_cast<int>(target.w), static_cast<int>(target.h)};
+  SDL_Rect clip{}, inside{};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  if (!SDL_IntersectRect(&pixels, &clip, &inside) || SDL_RectEquals(&inside, &pixels))
+    return nullptr;
+  return scaled_.Make(texture, pixels.w, pixels.h);
 }
 
 SDL_Texture* SdlRenderer::KeptScaled(SDL_Texture* texture, const SDL_FRect& target) {
@@ -178,6 +200,7 @@ void SdlRenderer::Picture(const DrawItem& item) {
 
 void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
   still_.underLastRepaint = false;
+  wholeNext_ = false;
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   // A camera's background clears the screen anyway.
@@ -303,6 +326,7 @@ SDL_Rect SdlRenderer::Bounds(const DrawItem& item) {
 
 const std::vector<SDL_Rect>& SdlRenderer::DrawChanges(const std::vector<DrawItem>& shown,
                                                       const std::vector<DrawItem>& items) {
+  const long long exactBefore = sprites_.exactPainted();
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   const SDL_Rect screen{0, 0, width, height_};
@@ -377,5 +401,9 @@ const std::vector<SDL_Rect>& SdlRenderer::DrawChanges(const std::vector<DrawItem
   sprites_.EndFrame();
   scaled_.EndFrame();
   if (text_) text_->EndFrame();
+  // A picture painted sharper for an item that kept its draw item shows only
+  // where this repaint fell; the rest of the item shows the old picture until
+  // the whole screen is drawn again, next frame.
+  wholeNext_ = sprites_.exactPainted() != exactBefore;
   return dirty_;
 }

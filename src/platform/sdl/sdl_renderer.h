@@ -36,6 +36,9 @@ class SdlRenderer : private DrawItemPainter {
   const SdlScaledCopies& scaledCopies() const { return scaled_; }
   // Whether a still picture is kept now, and the part of the screen it shows.
   bool keepsStillPicture() const { return still_.texture != nullptr; }
+  // The last repaint left part of the screen stale: the next frame must be drawn
+  // whole, even when its draw list is unchanged.
+  bool wantsWholeRedraw() const { return wholeNext_; }
   SDL_Rect stillPictureArea() const { return still_.area; }
   // Lets DrawChanges keep the unchanging bottom of a steady picture (the
   // backdrop, the board, the chips under a flashing hint) painted once in a
@@ -54,6 +57,9 @@ class SdlRenderer : private DrawItemPainter {
             Color color, bool flipX, bool flipY, Fit fit);
   // A kept scaled copy of `texture` for `target` when drawing in software
   // (see SdlScaledCopies); else nullptr. `texture` lives as long as the cache.
+  void CopyScaled(SDL_Texture* scaled, const SDL_FRect& target, Color color);
+  // A one-off scaled copy for a picture the clip cuts, or nullptr when none is needed.
+  SDL_Texture* ScaledWhenCut(SDL_Texture* texture, const SDL_FRect& target);
   SDL_Texture* KeptScaled(SDL_Texture* texture, const SDL_FRect& target);
   void Fill(const std::array<Vector2, 4>& corners, Color color);
   void ClearTo(const DrawItem& item) override;
@@ -106,6 +112,7 @@ class SdlRenderer : private DrawItemPainter {
     int steadyFrames = 0;
     SDL_Rect steadyArea{};  // around the repaints of the steady frames
   } still_;
+  bool wholeNext_ = false;
   bool clipped_ = false;  // the target has a clip rectangle, `clip_`
   SDL_Rect clip_{};
 };

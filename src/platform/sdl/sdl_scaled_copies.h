@@ -28,6 +28,9 @@ class SdlScaledCopies {
   // sizes; a chip shrinking away does not). `picture` must outlive the copies.
   // The target's clip is kept.
   SDL_Texture* Get(SDL_Texture* picture, int width, int height, bool pastEdge);
+  // `picture` scaled to `width` x `height` now, not kept: the caller destroys it.
+  // The target's clip is kept.
+  SDL_Texture* Make(SDL_Texture* picture, int width, int height);
   void EndFrame();
   // Copies held now.
   size_t count() const;
@@ -50,7 +53,6 @@ class SdlScaledCopies {
     bool pastEdge = false;
     bool wasKept = false;  // a copy was made once
   };
-  SDL_Texture* Make(SDL_Texture* picture, int width, int height);
 
   SDL_Renderer* renderer_;
   std::map<std::tuple<SDL_Texture*, int, int>, Copy> copies_;

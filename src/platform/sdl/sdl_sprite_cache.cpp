@@ -77,8 +77,10 @@ SdlSpriteCache::Picture SdlSpriteCache::Get(std::string_view name, float width, 
   Exact exact;
   exact.lastUsed = frame_;
   // A picture stretched out of its own shape keeps being scaled.
-  if (!painted.empty() && std::abs(painted.width - w) <= 1 && painted.height == h)
+  if (!painted.empty() && std::abs(painted.width - w) <= 1 && painted.height == h) {
     exact.picture = {Upload(painted, name), painted.width, painted.height, true};
+    ++exactPainted_;
+  }
   const Picture result = exact.picture.texture ? exact.picture : fallback;
   exact_.emplace(SizeKey{name, h}, exact);
   return result;

@@ -52,6 +52,9 @@ class SdlSpriteCache {
   void EndFrame();
   // Exact-size pictures held now.
   size_t exactCount() const { return exact_.size(); }
+  // Exact pictures painted so far: a picture that changes under a drawn item
+  // whose draw item stays the same.
+  long long exactPainted() const { return exactPainted_; }
 
  private:
   using SizeKey = std::pair<std::string, int>;  // name, height in pixels
@@ -86,4 +89,5 @@ class SdlSpriteCache {
   std::map<SizeKey, Wish, BySize> wishes_;
   long long frame_ = 0;
   int paintsThisFrame_ = 0;
+  long long exactPainted_ = 0;
 };
