@@ -100,6 +100,9 @@ SDL_Texture* SdlRenderer::ScaledWhenCut(SDL_Texture* texture, const SDL_FRect& t
   SDL_RenderGetClipRect(renderer_, &clip);
   if (!SDL_IntersectRect(&pixels, &clip, &inside) || SDL_RectEquals(&inside, &pixels))
     return nullptr;
+  // Large pictures are kept scaled once steady; scaling one for a single
+  // cut copy would cost more than the seam it saves while it moves.
+  if (pixels.w > kLargestCutCopy || pixels.h > kLargestCutCopy) return nullptr;
   return scaled_.Make(texture, pixels.w, pixels.h);
 }
 

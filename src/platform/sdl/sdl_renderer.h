@@ -60,6 +60,7 @@ class SdlRenderer : private DrawItemPainter {
   void CopyScaled(SDL_Texture* scaled, const SDL_FRect& target, Color color);
   // A one-off scaled copy for a picture the clip cuts, or nullptr when none is needed.
   SDL_Texture* ScaledWhenCut(SDL_Texture* texture, const SDL_FRect& target);
+  static constexpr int kLargestCutCopy = 256;
   SDL_Texture* KeptScaled(SDL_Texture* texture, const SDL_FRect& target);
   void Fill(const std::array<Vector2, 4>& corners, Color color);
   void ClearTo(const DrawItem& item) override;
