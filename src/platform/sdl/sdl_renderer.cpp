@@ -12,6 +12,12 @@ Uint8 Channel(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
+// Where SDL places a copy in software: the rectangle cut to whole pixels.
+SDL_Rect WholePixels(const SDL_FRect& target) {
+  return {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+          static_cast<int>(target.h)};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpritePainter painter, const std::string& fontFile)
@@ -82,9 +88,7 @@ void SdlRenderer::Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vect
 void SdlRenderer::CopyScaled(SDL_Texture* scaled, const SDL_FRect& target, Color color) {
   SDL_SetTextureColorMod(scaled, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(scaled, Channel(color.a));
-  // Placed as SDL places a copy in software: the rectangle cut to whole pixels.
-  const SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y),
-                        static_cast<int>(target.w), static_cast<int>(target.h)};
+  const SDL_Rect pixels = WholePixels(target);
   SDL_RenderCopy(renderer_, scaled, nullptr, &pixels);
 }
 
@@ -94,8 +98,7 @@ SDL_Texture* SdlRenderer::ScaledWhenCut(SDL_Texture* texture, const SDL_FRect& t
   // leave a seam in a picture it crosses. Scaled whole first, as SDL itself does at
   // the screen's edge, the cut falls between whole pixels.
   if (!software_ || !SDL_RenderIsClipEnabled(renderer_)) return nullptr;
-  const SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y),
-                        static_cast<int>(target.w), static_cast<int>(target.h)};
+  const SDL_Rect pixels = WholePixels(target);
   SDL_Rect clip{}, inside{};
   SDL_RenderGetClipRect(renderer_, &clip);
   if (!SDL_IntersectRect(&pixels, &clip, &inside) || SDL_RectEquals(&inside, &pixels))
@@ -108,8 +111,7 @@ SDL_Texture* SdlRenderer::ScaledWhenCut(SDL_Texture* texture, const SDL_FRect& t
 
 SDL_Texture* SdlRenderer::KeptScaled(SDL_Texture* texture, const SDL_FRect& target) {
   if (!software_) return nullptr;
-  const SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y),
-                        static_cast<int>(target.w), static_cast<int>(target.h)};
+  const SDL_Rect pixels = WholePixels(target);
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   if (w == pixels.w && h == pixels.h) return nullptr;
