@@ -1,5 +1,7 @@
 #pragma once
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -45,11 +47,18 @@ class GameBot {
         driver.scene().DestroyImmediate(music);
   }
 
-  // Steps one frame and records its time.
+  // Steps one frame and records its time, on the clock and in this thread's CPU.
   void Step() {
+    const double cpuStart = ThreadCpuMicros();
     const auto start = Clock::now();
     driver.Step();
     frameTimes.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    frameCpuTimes.push_back(ThreadCpuMicros() - cpuStart);
+  }
+  static double ThreadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
   }
   bool StepUntil(auto condition, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -142,5 +151,6 @@ class GameBot {
 
   HeadlessDriver driver;
   GameScene game;
-  std::vector<double> frameTimes;  // microseconds, one per frame stepped
+  std::vector<double> frameTimes;     // microseconds, one per frame stepped
+  std::vector<double> frameCpuTimes;  // microseconds of thread CPU, one per frame stepped
 };

@@ -38,6 +38,8 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
   // Its UIKind bits; 0 for a component outside the interface.
   unsigned char uiKind() const { return uiKind_; }
+  // Destroyed at the end of this frame: lookups no longer find it.
+  bool destroyRequested() const { return destroyRequested_; }
 
   template <class T>
   T* GetComponent() const;
