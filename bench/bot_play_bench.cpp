@@ -28,11 +28,11 @@ int main(int argc, char** argv) {
     else
       plays = std::max(1, std::atoi(argv[i]));
   }
-  std::vector<double> perFrame, stepOnly, cpuOnly, frames;
+  std::vector<double> perFrame, stepOnly, frames;
   for (int play = 0; play < plays; ++play) {
     const auto start = std::chrono::steady_clock::now();
     long long frameCount = 0;
-    double stepping = 0, cpu = 0;
+    double stepping = 0;
     std::string end;
     {
       GameBot bot(1000 + play, drawn);
@@ -44,24 +44,19 @@ int main(int argc, char** argv) {
       frameCount = static_cast<long long>(bot.frameTimes.size());
       end = bot.Page();
       for (double t : bot.frameTimes) stepping += t;
-      for (double t : bot.frameCpuTimes) cpu += t;
     }
     const double us =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     perFrame.push_back(us / static_cast<double>(frameCount));
     stepOnly.push_back(stepping / static_cast<double>(frameCount));
-    cpuOnly.push_back(cpu / static_cast<double>(frameCount));
     frames.push_back(static_cast<double>(frameCount));
-    std::printf(
-        "play %d: %lld frames, %s, %.1f us per frame (%.1f thread CPU; %.1f with building and "
-        "teardown)\n",
-        play, frameCount, end.c_str(), stepOnly.back(), cpuOnly.back(), perFrame.back());
+    std::printf("play %d: %lld frames, %s, %.1f us per frame (%.1f with building and teardown)\n",
+                play, frameCount, end.c_str(), stepOnly.back(), perFrame.back());
   }
   const double us = Median(stepOnly);
   std::printf(
-      "%s: median %.0f frames per play, %.1f us per frame (%.1f thread CPU; %.1f with building "
-      "and teardown), %.0f frames per second\n",
-      drawn ? "drawn" : "not drawn", Median(frames), us, Median(cpuOnly), Median(perFrame),
-      1e6 / us);
+      "%s: median %.0f frames per play, %.1f us per frame (%.1f with building and teardown), "
+      "%.0f frames per second\n",
+      drawn ? "drawn" : "not drawn", Median(frames), us, Median(perFrame), 1e6 / us);
   return 0;
 }

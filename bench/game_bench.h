@@ -1,7 +1,5 @@
 #pragma once
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -47,18 +45,11 @@ class GameBot {
         driver.scene().DestroyImmediate(music);
   }
 
-  // Steps one frame and records its time, on the clock and in this thread's CPU.
+  // Steps one frame and records its time.
   void Step() {
-    const double cpuStart = ThreadCpuMicros();
     const auto start = Clock::now();
     driver.Step();
     frameTimes.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    frameCpuTimes.push_back(ThreadCpuMicros() - cpuStart);
-  }
-  static double ThreadCpuMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
   }
   bool StepUntil(auto condition, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -151,6 +142,5 @@ class GameBot {
 
   HeadlessDriver driver;
   GameScene game;
-  std::vector<double> frameTimes;     // microseconds, one per frame stepped
-  std::vector<double> frameCpuTimes;  // microseconds of thread CPU, one per frame stepped
+  std::vector<double> frameTimes;  // microseconds, one per frame stepped
 };
