@@ -32,7 +32,6 @@ class UILayoutInputs {
     bool enabled;
     bool raycastTarget;  // of a graphic
     bool leaving;        // destroyed at the end of the frame: no longer counts
-    bool operator==(const Part&) const = default;
   };
   // Where an object's parent places it: its transform and, when it has one,
   // its RectTransform's anchors, pivot, position and size.
@@ -46,7 +45,6 @@ class UILayoutInputs {
   struct Child {
     GameObject* object;
     bool active;
-    bool operator==(const Child&) const = default;
   };
 
   void Clear();
