@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -24,21 +25,23 @@ class DrawListBuilder {
   void ShowLayersOf(const Camera& camera);
   // The layers' clip rectangles on the screen, as `view` sees them.
   void ProjectClipsThrough(const RenderView& view);
-  // Puts `entries_` in drawing order: layer, order in the layer, age.
-  void SortByLayerAndOrder();
+  // Fills `entries_` with the shown renderers in drawing order: layer, order
+  // in the layer, age.
+  void CollectInDrawingOrder(const std::vector<Renderer*>& renderers);
 
   struct Entry {
-    int layer;
-    int order;
-    size_t age;  // creation rank, for a stable order among equals
-    Renderer* renderer;
+    int layer = 0;
+    int order = 0;
+    size_t age = 0;  // creation rank, for a stable order among equals
+    Renderer* renderer = nullptr;
   };
 
   std::vector<Camera*> cameras_;
   std::vector<Entry> entries_;
-  std::vector<Entry> sorted_;        // room for dealing the entries out by layer
-  std::vector<size_t> layerStarts_;  // where each layer's entries begin, and the end
-  std::vector<size_t> layerFill_;    // the next free place of each layer
+  std::vector<Entry> kept_;   // renderers at last frame's places; gaps where one left
+  std::vector<Entry> fresh_;  // renderers without a place from last frame
+  uint64_t build_ = 1;        // frames built, past the "never" of a new renderer's place
+  size_t lastShown_ = 0;      // renderers in last frame's order
   std::vector<char> layerShown_;
   std::vector<std::optional<Rect>>
       clips_;  // by layer index, in screen pixels  // by layer index, for the camera being drawn
