@@ -7,6 +7,7 @@
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/particle_system.h"
 #include "platform/renderer.h"
 #include "platform/screen.h"
 #include "platform/sorting_layers.h"
@@ -81,9 +82,24 @@ void DrawListBuilder::CollectInDrawingOrder(const std::vector<Renderer*>& render
   lastShown_ = entries_.size();
 }
 
+uint64_t DrawListBuilder::StampOf(size_t pass, const Affine2& worldToScreen) {
+  const auto bits = FloatBits<6>::Of(worldToScreen.a, worldToScreen.b, worldToScreen.c,
+                                     worldToScreen.d, worldToScreen.tx, worldToScreen.ty);
+  if (pass >= views_.size()) views_.resize(pass + 1);
+  ViewSeen& seen = views_[pass];
+  if (seen.stamp == 0 || !(seen.bits == bits)) seen = {bits, ++viewStamps_};
+  return seen.stamp;
+}
+
 void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry,
                             UILayout& layout) {
-  out.reserve(lastSize_);
+  // Room for last frame's items with this frame's particles instead of last
+  // frame's: a blast's hundreds of particles do not move the list mid-build.
+  size_t particles = 0;
+  for (const ParticleSystem* system : registry.particleSystems.items())
+    if (Shown(system)) particles += static_cast<size_t>(system->particleCount());
+  out.reserve(lastSize_ - std::min(lastSize_, lastParticles_) + particles);
+  lastParticles_ = particles;
 
   cameras_.clear();
   for (Camera* camera : registry.cameras.items())
@@ -103,6 +119,7 @@ void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry
     const Camera* camera = cameras_[c];
     RenderView view{static_cast<int>(c), camera->WorldToScreenMatrix(), camera->pixelsPerUnit(),
                     static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    view.stamp = StampOf(c, view.worldToScreen);
     if (camera->clearScreen) {
       DrawItem clear;
       clear.kind = DrawItem::Kind::Clear;

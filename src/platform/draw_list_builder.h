@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/draw_item.h"
+#include "platform/math.h"
 
 struct RenderView;
 class Camera;
@@ -25,6 +26,9 @@ class DrawListBuilder {
   void ShowLayersOf(const Camera& camera);
   // The layers' clip rectangles on the screen, as `view` sees them.
   void ProjectClipsThrough(const RenderView& view);
+  // The stamp of camera pass `pass` seeing the world through `worldToScreen`:
+  // the same as last frame's while the map is the same.
+  uint64_t StampOf(size_t pass, const Affine2& worldToScreen);
   // Fills `entries_` with the shown renderers in drawing order: layer, order
   // in the layer, age.
   void CollectInDrawingOrder(const std::vector<Renderer*>& renderers);
@@ -45,5 +49,13 @@ class DrawListBuilder {
   std::vector<char> layerShown_;
   std::vector<std::optional<Rect>>
       clips_;  // by layer index, in screen pixels  // by layer index, for the camera being drawn
+  struct ViewSeen {
+    FloatBits<6> bits;
+    uint64_t stamp = 0;
+  };
+  std::vector<ViewSeen> views_;  // by camera pass, as last seen
+  // Every builder's stamps from one count, so no two views ever share one.
+  static inline uint64_t viewStamps_ = 0;
   size_t lastSize_ = 0;
+  size_t lastParticles_ = 0;  // particles of the shown systems last frame
 };

@@ -5,14 +5,14 @@
 void SpriteRenderer::AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const {
   const uint64_t world = transform().WorldStamp();
   const Affine2& v = view.worldToScreen;
-  const auto from =
-      FloatBits<10>::Of(v.a, v.b, v.c, v.d, v.tx, v.ty, size.x, size.y, pivot.x, pivot.y);
+  const auto from = FloatBits<4>::Of(size.x, size.y, pivot.x, pivot.y);
   Placement& p = placed_;
-  if (p.world != world || p.from != from || p.flipX != flipX || p.flipY != flipY) {
+  if (p.world != world || view.stamp == 0 || p.view != view.stamp || p.from != from ||
+      p.flipX != flipX || p.flipY != flipY) {
     DrawItem quad;
     PlaceQuad(quad, v * transform().LocalToWorld(), size, pivot, flipX, flipY);
-    p = {world, from, flipX, flipY, quad.position, quad.size, quad.pivot, quad.rotation, quad.flipX,
-         quad.flipY,
+    p = {world, view.stamp, from, flipX, flipY, quad.position, quad.size, quad.pivot, quad.rotation,
+         quad.flipX, quad.flipY,
          // The rectangle's diagonal bounds it whatever the pivot and rotation.
          quad.size.magnitude()};
   }

@@ -21,12 +21,13 @@ class SpriteRenderer : public Renderer, public Tintable {
   void AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const override;
 
  private:
-  // The rectangle placed last time and what it was placed from (the world
-  // map's stamp, the camera's map and this sprite's geometry, as bits): a
-  // sprite that did not move keeps its rectangle without placing it again.
+  // The rectangle placed last time and what it was placed from (the stamps
+  // of the world map and the view, this sprite's geometry as bits): a sprite
+  // that did not move keeps its rectangle without placing it again.
   struct Placement {
     uint64_t world = 0;  // 0: nothing placed yet
-    FloatBits<10> from;
+    uint64_t view = 0;
+    FloatBits<4> from;
     bool flipX = false, flipY = false;
     Vector2 position, size, pivot;
     float rotation = 0;
