@@ -7,6 +7,7 @@
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/particle_system.h"
 #include "platform/renderer.h"
 #include "platform/screen.h"
 #include "platform/sorting_layers.h"
@@ -14,6 +15,14 @@
 #include "platform/ui_layout.h"
 
 namespace {
+// The renderers and their objects lie all over the heap and a frame waits on
+// memory more than it computes: the ones a few places ahead are fetched early.
+constexpr size_t kAhead = 8;
+void Prefetch(const void* object, size_t bytes) {
+  const char* at = static_cast<const char*>(object);
+  for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(at + offset);
+}
+
 template <class T>
 bool Shown(const T* component) {
   return component->IsAlive() && component->isActiveAndEnabled();
@@ -39,33 +48,58 @@ void DrawListBuilder::ProjectClipsThrough(const RenderView& view) {
   }
 }
 
-void DrawListBuilder::SortByLayerAndOrder() {
-  // Entries arrive by age, which stays the tie-break. A board at rest is often
-  // in order already; else the few layers are dealt out in one pass (keeping
-  // the age order) and only a layer whose renderers differ in order is sorted.
-  auto byLayerAndOrder = [](const Entry& a, const Entry& b) {
-    return std::tie(a.layer, a.order) < std::tie(b.layer, b.order);
+void DrawListBuilder::CollectInDrawingOrder(const std::vector<Renderer*>& renderers) {
+  // The order is layer, order in the layer, age: one total order. From one
+  // frame to the next most renderers keep their place, so those are dealt back
+  // to last frame's places; only the ones that came, came back or changed layer
+  // or order are sorted, and merged in. That is the order a full sort gives.
+  auto byLayerOrderAndAge = [](const Entry& a, const Entry& b) {
+    return std::tie(a.layer, a.order, a.age) < std::tie(b.layer, b.order, b.age);
   };
-  if (std::is_sorted(entries_.begin(), entries_.end(), byLayerAndOrder)) return;
-  layerStarts_.assign(SortingLayers::names().size() + 1, 0);
-  for (const Entry& e : entries_) ++layerStarts_[e.layer + 1];
-  for (size_t layer = 1; layer < layerStarts_.size(); ++layer)
-    layerStarts_[layer] += layerStarts_[layer - 1];
-  sorted_.resize(entries_.size());
-  layerFill_.assign(layerStarts_.begin(), layerStarts_.end() - 1);
-  for (const Entry& e : entries_) sorted_[layerFill_[e.layer]++] = e;
-  entries_.swap(sorted_);
-  auto byOrder = [](const Entry& a, const Entry& b) { return a.order < b.order; };
-  for (size_t layer = 0; layer + 1 < layerStarts_.size(); ++layer) {
-    const auto first = entries_.begin() + static_cast<long>(layerStarts_[layer]);
-    const auto last = entries_.begin() + static_cast<long>(layerStarts_[layer + 1]);
-    if (!std::is_sorted(first, last, byOrder)) std::stable_sort(first, last, byOrder);
+  kept_.assign(lastShown_, Entry{});
+  fresh_.clear();
+  for (size_t i = 0; i < renderers.size(); ++i) {
+    if (i + kAhead < renderers.size()) Prefetch(renderers[i + kAhead], sizeof(Renderer));
+    Renderer* r = renderers[i];
+    if (!Shown(r)) continue;
+    const Entry e{r->sortingLayerIndex(), r->sortingOrder, i, r};
+    const Renderer::DrawPlace& place = r->drawPlace_;
+    if (place.build + 1 == build_ && place.rank < kept_.size() && place.layer == e.layer &&
+        place.order == e.order)
+      kept_[place.rank] = e;
+    else
+      fresh_.push_back(e);
   }
+  std::erase_if(kept_, [](const Entry& e) { return e.renderer == nullptr; });
+  std::sort(fresh_.begin(), fresh_.end(), byLayerOrderAndAge);
+  entries_.resize(kept_.size() + fresh_.size());
+  std::merge(kept_.begin(), kept_.end(), fresh_.begin(), fresh_.end(), entries_.begin(),
+             byLayerOrderAndAge);
+  for (size_t rank = 0; rank < entries_.size(); ++rank) {
+    const Entry& e = entries_[rank];
+    e.renderer->drawPlace_ = {build_, rank, e.layer, e.order};
+  }
+  lastShown_ = entries_.size();
+}
+
+uint64_t DrawListBuilder::StampOf(size_t pass, const Affine2& worldToScreen) {
+  const auto bits = FloatBits<6>::Of(worldToScreen.a, worldToScreen.b, worldToScreen.c,
+                                     worldToScreen.d, worldToScreen.tx, worldToScreen.ty);
+  if (pass >= views_.size()) views_.resize(pass + 1);
+  ViewSeen& seen = views_[pass];
+  if (seen.stamp == 0 || !(seen.bits == bits)) seen = {bits, ++viewStamps_};
+  return seen.stamp;
 }
 
 void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry,
                             UILayout& layout) {
-  out.reserve(lastSize_);
+  // Room for last frame's items with this frame's particles instead of last
+  // frame's: a blast's hundreds of particles do not move the list mid-build.
+  size_t particles = 0;
+  for (const ParticleSystem* system : registry.particleSystems.items())
+    if (Shown(system)) particles += static_cast<size_t>(system->particleCount());
+  out.reserve(lastSize_ - std::min(lastSize_, lastParticles_) + particles);
+  lastParticles_ = particles;
 
   cameras_.clear();
   for (Camera* camera : registry.cameras.items())
@@ -73,21 +107,19 @@ void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
+  ++build_;
   entries_.clear();
-  if (!cameras_.empty()) {
-    const auto& renderers = registry.renderers.items();
-    for (size_t i = 0; i < renderers.size(); ++i) {
-      Renderer* r = renderers[i];
-      if (Shown(r)) entries_.push_back({r->sortingLayerIndex(), r->sortingOrder, i, r});
-    }
-    SortByLayerAndOrder();
-  }
+  if (!cameras_.empty())
+    CollectInDrawingOrder(registry.renderers.items());
+  else
+    lastShown_ = 0;  // a frame without cameras keeps no places
 
   Transform::BeginCachePass();
   for (size_t c = 0; c < cameras_.size(); ++c) {
     const Camera* camera = cameras_[c];
     RenderView view{static_cast<int>(c), camera->WorldToScreenMatrix(), camera->pixelsPerUnit(),
                     static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    view.stamp = StampOf(c, view.worldToScreen);
     if (camera->clearScreen) {
       DrawItem clear;
       clear.kind = DrawItem::Kind::Clear;
@@ -97,7 +129,11 @@ void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry
     }
     ShowLayersOf(*camera);
     ProjectClipsThrough(view);
-    for (const Entry& e : entries_) {
+    for (size_t n = 0; n < entries_.size(); ++n) {
+      const Entry& e = entries_[n];
+      if (n + kAhead < entries_.size()) Prefetch(entries_[n + kAhead].renderer, 320);
+      if (n + kAhead / 2 < entries_.size())
+        Prefetch(&entries_[n + kAhead / 2].renderer->transform(), sizeof(Transform));
       if (!layerShown_[e.layer]) continue;
       size_t first = out.size();
       e.renderer->AppendDrawItems(view, out);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/draw_item.h"
+#include "platform/math.h"
 
 struct RenderView;
 class Camera;
@@ -24,23 +26,36 @@ class DrawListBuilder {
   void ShowLayersOf(const Camera& camera);
   // The layers' clip rectangles on the screen, as `view` sees them.
   void ProjectClipsThrough(const RenderView& view);
-  // Puts `entries_` in drawing order: layer, order in the layer, age.
-  void SortByLayerAndOrder();
+  // The stamp of camera pass `pass` seeing the world through `worldToScreen`:
+  // the same as last frame's while the map is the same.
+  uint64_t StampOf(size_t pass, const Affine2& worldToScreen);
+  // Fills `entries_` with the shown renderers in drawing order: layer, order
+  // in the layer, age.
+  void CollectInDrawingOrder(const std::vector<Renderer*>& renderers);
 
   struct Entry {
-    int layer;
-    int order;
-    size_t age;  // creation rank, for a stable order among equals
-    Renderer* renderer;
+    int layer = 0;
+    int order = 0;
+    size_t age = 0;  // creation rank, for a stable order among equals
+    Renderer* renderer = nullptr;
   };
 
   std::vector<Camera*> cameras_;
   std::vector<Entry> entries_;
-  std::vector<Entry> sorted_;        // room for dealing the entries out by layer
-  std::vector<size_t> layerStarts_;  // where each layer's entries begin, and the end
-  std::vector<size_t> layerFill_;    // the next free place of each layer
+  std::vector<Entry> kept_;   // renderers at last frame's places; gaps where one left
+  std::vector<Entry> fresh_;  // renderers without a place from last frame
+  uint64_t build_ = 1;        // frames built, past the "never" of a new renderer's place
+  size_t lastShown_ = 0;      // renderers in last frame's order
   std::vector<char> layerShown_;
   std::vector<std::optional<Rect>>
       clips_;  // by layer index, in screen pixels  // by layer index, for the camera being drawn
+  struct ViewSeen {
+    FloatBits<6> bits;
+    uint64_t stamp = 0;
+  };
+  std::vector<ViewSeen> views_;  // by camera pass, as last seen
+  // Every builder's stamps from one count, so no two views ever share one.
+  static inline uint64_t viewStamps_ = 0;
   size_t lastSize_ = 0;
+  size_t lastParticles_ = 0;  // particles of the shown systems last frame
 };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 // Small value types for positions, sizes and colours.
 struct Vector2 {
@@ -110,3 +114,22 @@ inline float MoveTowards(float from, float to, float maxStep) {
   return from + (to > from ? maxStep : -maxStep);
 }
 }  // namespace Mathf
+
+// Floats kept to tell whether the values they were taken from changed. Compared
+// as bits, as what is computed from them sees them: 0 and -0 differ, a NaN
+// equals itself. No call to memcmp for a handful of values.
+template <size_t N>
+struct FloatBits {
+  std::array<uint32_t, N> bits{};
+
+  template <class... Floats>
+  static FloatBits Of(Floats... values) {
+    static_assert(sizeof...(Floats) == N);
+    return {{std::bit_cast<uint32_t>(static_cast<float>(values))...}};
+  }
+  bool operator==(const FloatBits& o) const {
+    uint32_t differ = 0;
+    for (size_t i = 0; i < N; ++i) differ |= bits[i] ^ o.bits[i];
+    return differ == 0;
+  }
+};

@@ -142,11 +142,19 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 float ParticleSystem::SizeOf(const Particle& p) const {
-  return p.startSize * Mathf::LerpUnclamped(1.f, endSizeFactor, LifeFraction(p));
+  return SizeAt(p, LifeFraction(p));
 }
 
 Color ParticleSystem::ColorOf(const Particle& p) const {
-  return Multiply(p.startColor, colorOverLifetime.Evaluate(LifeFraction(p)));
+  return ColorAt(p, LifeFraction(p));
+}
+
+float ParticleSystem::SizeAt(const Particle& p, float life) const {
+  return p.startSize * Mathf::LerpUnclamped(1.f, endSizeFactor, life);
+}
+
+Color ParticleSystem::ColorAt(const Particle& p, float life) const {
+  return Multiply(p.startColor, colorOverLifetime.Evaluate(life));
 }
 
 void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const {
@@ -155,7 +163,9 @@ void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawIte
   // a particle's turn as it is: no trigonometry for the hundreds of a blast.
   const bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.a == m.d;
   for (const Particle& p : particles_) {
-    const float size = SizeOf(p);
+    // One division for the size and the colour.
+    const float life = LifeFraction(p);
+    const float size = SizeAt(p, life);
     if (upright && size > 0) {
       const Vector2 at = m.Apply(p.position);
       const float pixels = size * m.a;
@@ -166,7 +176,7 @@ void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawIte
       item.size = {pixels, pixels};
       item.rotation = HalfTurnRange(p.rotation);
       item.sprite = sprite;
-      item.color = ColorOf(p);
+      item.color = ColorAt(p, life);
       continue;
     }
     DrawItem item;
@@ -174,7 +184,7 @@ void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawIte
     PlaceQuad(item, m * Affine2::TRS(p.position, p.rotation, {size, size}), {1, 1}, {0.5f, 0.5f});
     if (!view.Touches(item.position, item.size.magnitude())) continue;
     item.sprite = sprite;
-    item.color = ColorOf(p);
+    item.color = ColorAt(p, life);
     out.push_back(std::move(item));
   }
 }

@@ -83,6 +83,9 @@ class ParticleSystem : public Renderer {
   void AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const override;
 
  private:
+  // The same at `life`, the fraction of its lifetime a particle has lived.
+  float SizeAt(const Particle& particle, float life) const;
+  Color ColorAt(const Particle& particle, float life) const;
   RandomGenerator& Stream();
   void Spawn(int count);
   void EmitOverCycle(float dt);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/math.h"
 
 // How one camera pass maps the world to the screen, for renderers turning
@@ -10,6 +12,9 @@ struct RenderView {
   float pixelsPerUnit = 1;
   float screenWidth = 0;
   float screenHeight = 0;
+  // Stays while `worldToScreen` does from one frame to the next (0 for a view
+  // not made by the draw list builder), so what was placed through it holds.
+  uint64_t stamp = 0;
 
   // True when a circle of `radius` pixels around a screen point touches the screen.
   bool Touches(Vector2 center, float radius) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/draw_item.h"
 #include "platform/render_registry.h"
 #include "platform/render_view.h"
+#include "platform/sorting_layers.h"
 
 // Base of the world renderers: data only, turned into draw items by the
 // engine each frame while active and enabled. Drawn by sorting layer, then
@@ -21,9 +23,32 @@ class Renderer : public Component {
   virtual void AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const = 0;
 
   // Drawing position of `sortingLayerName`, looked up again only when it changed.
-  int sortingLayerIndex() const;
+  int sortingLayerIndex() const {
+    if (cachedLayersVersion_ == SortingLayers::version() &&
+        SameName(cachedLayerName_, sortingLayerName))
+      return cachedLayerIndex_;
+    return LookUpLayerIndex();
+  }
 
  private:
+  friend class DrawListBuilder;
+  // Where the draw list builder put it in the last frame's drawing order, and
+  // under which layer and order: a renderer whose place still holds needs no sort.
+  struct DrawPlace {
+    uint64_t build = 0;  // the builder's frame count; 0 for never drawn
+    size_t rank = 0;
+    int layer = 0;
+    int order = 0;
+  };
+  mutable DrawPlace drawPlace_;
+  // Asked of every renderer every frame: a few characters compared in place.
+  static bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  int LookUpLayerIndex() const;
   mutable std::string cachedLayerName_;
   mutable int cachedLayerIndex_ = 0;
   mutable unsigned cachedLayersVersion_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/renderer.h"
@@ -20,5 +21,20 @@ class SpriteRenderer : public Renderer, public Tintable {
   void AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const override;
 
  private:
+  // The rectangle placed last time and what it was placed from (the stamps
+  // of the world map and the view, this sprite's geometry as bits): a sprite
+  // that did not move keeps its rectangle without placing it again.
+  struct Placement {
+    uint64_t world = 0;  // 0: nothing placed yet
+    uint64_t view = 0;
+    FloatBits<4> from;
+    bool flipX = false, flipY = false;
+    Vector2 position, size, pivot;
+    float rotation = 0;
+    bool shownFlipX = false, shownFlipY = false;
+    float reach = 0;  // the rectangle's diagonal
+  };
+
   Color color_ = Color::White();
+  mutable Placement placed_;
 };

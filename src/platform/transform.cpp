@@ -36,16 +36,30 @@ Transform* Transform::Find(const std::string& name) const {
   return nullptr;
 }
 
+FloatBits<5> Transform::LocalBits() const {
+  return FloatBits<5>::Of(localPosition.x, localPosition.y, localRotation, localScale.x,
+                          localScale.y);
+}
+
 Affine2 Transform::LocalToWorld() const {
-  if (caching_ && cachedPass_ == pass_) return cachedWorld_;
-  Affine2 local = Affine2::TRS(localPosition.xy(), localRotation, localScale.xy());
-  Transform* p = parent();
-  Affine2 world = p ? p->LocalToWorld() * local : local;
-  if (caching_) {
-    cachedWorld_ = world;
-    cachedPass_ = pass_;
+  if (caching_ && cachedPass_ == pass_) return world_;
+  const Transform* p = parent();
+  Affine2 parentWorld;
+  uint64_t parentStamp = 0;
+  if (p) {
+    parentWorld = p->LocalToWorld();
+    parentStamp = p->worldStamp_;
   }
-  return world;
+  const FloatBits<5> local = LocalBits();
+  if (worldStamp_ == 0 || parentStamp != worldParentStamp_ || local != worldFrom_) {
+    Affine2 own = Affine2::TRS(localPosition.xy(), localRotation, localScale.xy());
+    world_ = p ? parentWorld * own : own;
+    worldFrom_ = local;
+    worldParentStamp_ = parentStamp;
+    worldStamp_ = ++stamps_;
+  }
+  if (caching_) cachedPass_ = pass_;
+  return world_;
 }
 
 void Transform::BeginCachePass() {

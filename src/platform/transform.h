@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,15 +39,33 @@ class Transform {
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 
+  // Changes whenever LocalToWorld() gives a map made anew: while it stays, so
+  // does the map (and what was drawn from it).
+  uint64_t WorldStamp() const {
+    LocalToWorld();
+    return worldStamp_;
+  }
+
   // While a pass is open nothing moves (the frame's draw list is being built),
   // so each object's world map is computed once and shared by its children.
   static void BeginCachePass();
   static void EndCachePass();
 
  private:
+  // Game code writes the local values directly, so the world map is kept with
+  // what it was made from: the local values as bits and the parent's stamp.
+  // While those match it is the very map a new computation would give. Every
+  // map made takes a fresh stamp from one rising count, so another parent (a
+  // new one, or one made where a destroyed parent lived) never matches.
+  FloatBits<5> LocalBits() const;
+
   GameObject* owner_;
-  mutable Affine2 cachedWorld_;
+  mutable Affine2 world_;
+  mutable FloatBits<5> worldFrom_;
+  mutable uint64_t worldParentStamp_ = 0;
+  mutable uint64_t worldStamp_ = 0;  // 0 until a map was made
   mutable unsigned cachedPass_ = 0;
+  static inline uint64_t stamps_ = 0;
   static inline unsigned pass_ = 0;
   static inline bool caching_ = false;
 };

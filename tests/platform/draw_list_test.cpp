@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
+
 #include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/line_renderer.h"
@@ -266,6 +270,175 @@ TEST_F(DrawListTest, InterfaceTextScalesWithTheCanvas) {
   EXPECT_EQ(item.alignment, TextAlignment::Right);
   EXPECT_EQ(item.Corners()[0], (Vector2{195, 455}));
   EXPECT_EQ(item.Corners()[2], (Vector2{345, 505}));
+}
+
+// The drawing order is kept from one frame to the next and only renderers that
+// came, came back or changed are placed again: after any mix of changes the
+// list must be in the order a full sort gives (layer, order, creation).
+TEST_F(DrawListTest, DrawingOrderFollowsEveryChangeBetweenFrames) {
+  std::vector<std::string> layers{"Back", "Board", "Front"};
+  SortingLayers::Set(layers);
+  layers.push_back("Default");
+  struct Shown {
+    SpriteRenderer* sprite;
+    std::string name;
+    bool alive = true;
+  };
+  std::vector<Shown> sprites;
+  std::mt19937 random(7);
+  auto pick = [&](size_t n) { return static_cast<int>(random() % n); };
+  auto add = [&] {
+    const std::string name = "s" + std::to_string(sprites.size());
+    sprites.push_back({Sprite(name, layers[pick(layers.size())], pick(5) - 2), name});
+  };
+  for (int i = 0; i < 40; ++i) add();
+  bool cameraOn = true;
+  auto expected = [&] {
+    std::vector<const Shown*> shown;
+    for (const Shown& s : sprites)
+      if (cameraOn && s.alive && s.sprite->isActiveAndEnabled()) shown.push_back(&s);
+    std::stable_sort(shown.begin(), shown.end(), [](const Shown* a, const Shown* b) {
+      const int la = SortingLayers::IndexOf(a->sprite->sortingLayerName);
+      const int lb = SortingLayers::IndexOf(b->sprite->sortingLayerName);
+      return la != lb ? la < lb : a->sprite->sortingOrder < b->sprite->sortingOrder;
+    });
+    std::vector<std::string> names;
+    for (const Shown* s : shown) names.push_back(s->name);
+    return names;
+  };
+  for (int frame = 0; frame < 400; ++frame) {
+    for (int change = pick(4); change > 0; --change) {  // often none at all
+      Shown& s = sprites[pick(sprites.size())];
+      if (!s.alive) continue;
+      switch (pick(9)) {
+        case 0:
+        case 1:
+          s.sprite->sortingOrder = pick(5) - 2;
+          break;
+        case 2:
+          s.sprite->sortingLayerName = layers[pick(layers.size())];
+          break;
+        case 3:
+          s.sprite->gameObject()->SetActive(!s.sprite->gameObject()->activeSelf());
+          break;
+        case 4:
+          s.sprite->SetEnabled(!s.sprite->enabled());
+          break;
+        case 5:
+          add();
+          break;
+        case 6:
+          scene().Destroy(s.sprite->gameObject());
+          s.alive = false;
+          break;
+        case 7:
+          cameraOn = !cameraOn;
+          camera->gameObject()->SetActive(cameraOn);
+          break;
+        case 8:
+          std::swap(layers[0], layers[2]);
+          SortingLayers::Set(layers);
+          break;
+      }
+    }
+    Step();
+    ASSERT_EQ(Names(DrawItem::Kind::Sprite), expected()) << "frame " << frame;
+  }
+}
+
+// The world map of each object, computed from scratch through its parents.
+Affine2 FreshWorld(const Transform& t) {
+  const Affine2 own = Affine2::TRS(t.localPosition.xy(), t.localRotation, t.localScale.xy());
+  return t.parent() ? FreshWorld(*t.parent()) * own : own;
+}
+
+void ExpectSameMap(const Affine2& got, const Affine2& want, const std::string& what) {
+  EXPECT_TRUE(got.a == want.a && got.b == want.b && got.c == want.c && got.d == want.d &&
+              got.tx == want.tx && got.ty == want.ty)
+      << what << ": (" << got.a << " " << got.b << " " << got.c << " " << got.d << " " << got.tx
+      << " " << got.ty << ") instead of (" << want.a << " " << want.b << " " << want.c << " "
+      << want.d << " " << want.tx << " " << want.ty << ")";
+}
+
+// World maps and placed sprites are kept while nothing they come from changes;
+// every change up the chain of parents, of the parent itself, of the sprite or
+// of the camera must give exactly what a fresh computation gives, both to game
+// code asking between frames and in the draw list.
+TEST_F(DrawListTest, KeptWorldMapsAndSpritesFollowEveryChange) {
+  GameObject* root = Make("Root");
+  GameObject* mid = Make("Mid", root);
+  GameObject* other = Make("Other");
+  other->transform().localPosition = {-1, 2, 0};
+  SpriteRenderer* leaf = Sprite("leaf", "Default", 0, {0.5f, 0.25f, 0});
+  leaf->gameObject()->SetParent(mid, false);
+  leaf->size = {1, 2};
+  Transform& t = leaf->transform();
+  GameObject* spare = nullptr;
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"nothing", [] {}},
+      {"the root moves",
+       [&] {
+         root->transform().localPosition = {1, -1, 0};
+       }},
+      {"the middle turns", [&] { mid->transform().localRotation = 30; }},
+      {"the root grows",
+       [&] {
+         root->transform().localScale = {2, 0.5f, 1};
+       }},
+      {"the leaf turns back", [&] { t.localRotation = -30; }},
+      {"nothing again", [] {}},
+      {"a turn of -0", [&] { mid->transform().localRotation = -0.f; }},
+      {"another parent", [&] { t.SetParent(&other->transform(), false); }},
+      {"the new parent moves",
+       [&] {
+         other->transform().localPosition = {2, 0, 0};
+       }},
+      {"no parent", [&] { t.SetParent(nullptr); }},
+      {"back under the middle", [&] { t.SetParent(&mid->transform()); }},
+      {"the old parent goes, a new one comes",
+       [&] {
+         t.SetParent(nullptr, false);
+         scene().DestroyImmediate(mid);
+         spare = Make("Spare", root);
+         spare->transform().localPosition = {0.25f, 0, 0};
+         t.SetParent(&spare->transform(), false);
+       }},
+      {"the camera moves",
+       [&] {
+         camera->transform().localPosition = {0.5f, 0.5f, -10};
+       }},
+      {"the camera zooms", [&] { camera->orthographicSize = 4; }},
+      {"the sprite's size",
+       [&] {
+         leaf->size = {2, 1};
+       }},
+      {"the sprite's pivot",
+       [&] {
+         leaf->pivot = {0, 1};
+       }},
+      {"a flip", [&] { leaf->flipX = true; }},
+      {"a mirroring scale",
+       [&] {
+         t.localScale = {-1, 1, 1};
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    ExpectSameMap(t.LocalToWorld(), FreshWorld(t), what + ", asked between frames");
+    Step();
+    ExpectSameMap(t.LocalToWorld(), FreshWorld(t), what);
+    DrawItem want;
+    PlaceQuad(want, camera->WorldToScreenMatrix() * FreshWorld(t), leaf->size, leaf->pivot,
+              leaf->flipX, leaf->flipY);
+    ASSERT_EQ(Names(DrawItem::Kind::Sprite), std::vector<std::string>{"leaf"}) << what;
+    const DrawItem& got = Drawn()[1];
+    EXPECT_TRUE(got.position == want.position && got.size == want.size && got.pivot == want.pivot &&
+                got.rotation == want.rotation && got.flipX == want.flipX && got.flipY == want.flipY)
+        << what << ": drawn at (" << got.position.x << ", " << got.position.y << ") size ("
+        << got.size.x << ", " << got.size.y << ") turned " << got.rotation << ", placed anew at ("
+        << want.position.x << ", " << want.position.y << ") size (" << want.size.x << ", "
+        << want.size.y << ") turned " << want.rotation;
+  }
 }
 
 }  // namespace
