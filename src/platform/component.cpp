@@ -14,7 +14,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (enabled) gameObject_->scene().activated_ = true;
+  if (enabled) gameObject_->scene().NoteActivated(this);
   if (!gameObject_->activeInHierarchy() || !awoken_) return;
   if (enabled)
     CallOnEnable();
@@ -36,6 +36,18 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 
 void Component::StopAllRoutines() {
   gameObject_->scene().engine().routines().StopAllOf(this);
+}
+
+void Component::SleepUpdates() {
+  if (!wantsUpdate_ || updatesAsleep_) return;
+  updatesAsleep_ = true;
+  gameObject_->scene().LeaveUpdates(this);
+}
+
+void Component::WakeUpdates() {
+  if (!updatesAsleep_) return;
+  updatesAsleep_ = false;
+  gameObject_->scene().JoinUpdates(this);
 }
 
 void Component::SendMessage(std::string_view name) const {
