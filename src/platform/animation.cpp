@@ -56,7 +56,11 @@ void Write(GameObject& target, AnimatedProperty property, float value) {
     *v = value;
     return;
   }
-  for (Tintable* tint : target.GetComponents<Tintable>()) {
+  // Every frame of a fade: look through the components in place, without a list.
+  for (const auto& component : target.components()) {
+    if (component->destroyRequested()) continue;
+    auto* tint = dynamic_cast<Tintable*>(component.get());
+    if (!tint) continue;
     Color c = tint->color();
     *ColorChannel(c, property) = value;
     tint->SetColor(c);

@@ -17,6 +17,7 @@ class Engine;
 // a list of, by the kind's number; -1 until first asked.
 struct ComponentKinds {
   std::vector<signed char> of;
+  int uiKind = -1;  // its UIKind bits, once found
 };
 
 // All objects of the running game, with the per-frame lifecycle phases.
