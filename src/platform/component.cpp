@@ -41,13 +41,13 @@ void Component::StopAllRoutines() {
 void Component::SleepUpdates() {
   if (!wantsUpdate_ || updatesAsleep_) return;
   updatesAsleep_ = true;
-  gameObject_->scene().LeaveUpdates(this);
+  gameObject_->scene().SetUpdatesAwake(this, false);
 }
 
 void Component::WakeUpdates() {
   if (!updatesAsleep_) return;
   updatesAsleep_ = false;
-  gameObject_->scene().JoinUpdates(this);
+  gameObject_->scene().SetUpdatesAwake(this, true);
 }
 
 void Component::SendMessage(std::string_view name) const {

@@ -101,6 +101,7 @@ class Component : public Object {
   bool wantsUpdate_ = true;
   bool wantsLateUpdate_ = true;
   bool updatesAsleep_ = false;
+  size_t updateSlot_ = 0;
   // Added since the scene last ran its Start phase, which will look at it then.
   bool awaitingStartPass_ = false;
   size_t lateUpdateSlot_ = 0;

@@ -61,7 +61,10 @@ void Scene::Register(Component* component) {
   component->kinds_ = kinds.get();
   for (KindIndex* index : kindOrder_)
     if (IsOfKind(component, *index)) index->items.push_back(component);
-  if (component->wantsUpdate_) updaters_.push_back({component, component->sceneSlot_});
+  if (component->wantsUpdate_) {
+    component->updateSlot_ = updaters_.size();
+    updaters_.push_back({component, !component->updatesAsleep_});
+  }
   if (component->wantsLateUpdate_) {
     component->lateUpdateSlot_ = lateUpdaters_.size();
     lateUpdaters_.push_back(component);
@@ -185,54 +188,20 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-  constexpr size_t kFewGaps = 64;
-  if (updaterGaps_ >= kFewGaps && updaterGaps_ * 2 >= updaters_.size()) CloseUpdaterGaps();
-  // Components added by an Update wait for the next frame.
-  walkingUpdates_ = true;
-  ScopeExit done([this] { walkingUpdates_ = false; });
-  firstSlotAddedInWalk_ = components_.size();
-  updateEnd_ = updaters_.size();
-  for (updateCursor_ = 0; updateCursor_ < updateEnd_; ++updateCursor_) {
-    Component* c = updaters_[updateCursor_].component;
-    if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->Update();
+  // Components added by an Update wait for the next frame; `updaters_` may grow meanwhile.
+  size_t n = updaters_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Updater& u = updaters_[i];
+    if (!u.awake) continue;
+    Component* c = u.component;
+    if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->Update();
   }
 }
 
-std::vector<Scene::Updater>::iterator Scene::FindUpdater(const Component* component) {
-  return std::lower_bound(updaters_.begin(), updaters_.end(), component->sceneSlot_,
-                          [](const Updater& u, size_t slot) { return u.order < slot; });
-}
-
-void Scene::LeaveUpdates(Component* component) {
-  auto it = FindUpdater(component);
-  if (it == updaters_.end() || it->component != component) return;
-  it->component = nullptr;
-  ++updaterGaps_;
-}
-
-void Scene::JoinUpdates(Component* component) {
-  const size_t slot = component->sceneSlot_;
-  if (slot >= components_.size() || components_[slot] != component) return;  // gone
-  auto it = FindUpdater(component);
-  if (it != updaters_.end() && it->order == slot) {
-    if (!it->component) {
-      it->component = component;
-      --updaterGaps_;
-    }
-    return;
-  }
-  const size_t index = static_cast<size_t>(it - updaters_.begin());
-  updaters_.insert(it, {component, slot});
-  if (!walkingUpdates_ || slot >= firstSlotAddedInWalk_) return;
-  // Keep the walk on the component it is at and let this one have its turn if still to come.
-  if (index <= updateCursor_) ++updateCursor_;
-  ++updateEnd_;
-}
-
-void Scene::CloseUpdaterGaps() {
-  std::erase_if(updaters_, [](const Updater& u) { return u.component == nullptr; });
-  for (Updater& u : updaters_) u.order = u.component->sceneSlot_;
-  updaterGaps_ = 0;
+void Scene::SetUpdatesAwake(Component* component, bool awake) {
+  const size_t slot = component->updateSlot_;
+  if (slot < updaters_.size() && updaters_[slot].component == component)
+    updaters_[slot].awake = awake;
 }
 
 void Scene::RunLateUpdates() {
@@ -325,7 +294,7 @@ void Scene::Unregister(Component* component) {
     if (it != index->items.end() && *it == component) index->items.erase(it);
   }
   components_[component->sceneSlot_] = nullptr;
-  if (component->wantsUpdate_ && !component->updatesAsleep_) LeaveUpdates(component);
+  if (component->wantsUpdate_) updaters_[component->updateSlot_] = {nullptr, false};
   if (component->wantsLateUpdate_) lateUpdaters_[component->lateUpdateSlot_] = nullptr;
   component->MarkDead();
   ++holes_;
@@ -337,7 +306,8 @@ void Scene::Compact() {
   holes_ = 0;
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;
-  CloseUpdaterGaps();
+  std::erase_if(updaters_, [](const Updater& u) { return u.component == nullptr; });
+  for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i].component->updateSlot_ = i;
   std::erase(lateUpdaters_, nullptr);
   for (size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdateSlot_ = i;
   std::erase(objects_, nullptr);

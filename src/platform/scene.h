@@ -91,10 +91,11 @@ class Scene {
   // does nothing the second time.
   void TearDown();
 
-  // An entry of the Update walk; `order` is the component's scene slot.
+  // An entry of the Update walk. A sleeping component keeps its entry, so
+  // waking it moves nothing and it has its turn in creation order.
   struct Updater {
-    Component* component;
-    size_t order;
+    Component* component;  // nullptr once it is gone, until the gaps are closed
+    bool awake;
   };
   // True when a lookup may return `c`.
   static bool Shown(const Component* c, bool includeInactive) {
@@ -137,11 +138,7 @@ class Scene {
   // started, the next Start phase looks at it again.
   void NoteActivated(Component* component);
   // The sleeping and waking of a component's Update (Component::SleepUpdates).
-  void LeaveUpdates(Component* component);
-  void JoinUpdates(Component* component);
-  std::vector<Updater>::iterator FindUpdater(const Component* component);
-  // Closes the gaps in `updaters_`, renumbering them from their components' slots.
-  void CloseUpdaterGaps();
+  void SetUpdatesAwake(Component* component, bool awake);
   // Starts `c` if it is ready; true when it did.
   static bool TryStart(Component* c);
   template <class F>
@@ -158,17 +155,9 @@ class Scene {
   mutable std::vector<KindIndex*> kindOrder_;  // kinds_ by number
   // By concrete class; never shrinks while the scene lives, as components point into it.
   std::unordered_map<std::type_index, std::unique_ptr<ComponentKinds>> classes_;
-  // The components with their own Update that are awake, in creation order.
-  // A component leaving it (asleep or gone) leaves a gap that keeps its place
-  // (`order` is its scene slot), so waking it again soon costs no shift.
+  // The components with their own Update, in creation order; only the awake
+  // ones are called. A sleeper costs the walk a flag read, not a visit.
   std::vector<Updater> updaters_;
-  size_t updaterGaps_ = 0;
-  // While RunUpdates walks `updaters_`: where it is, where it stops, and the
-  // first scene slot of components added during the walk (they wait a frame).
-  bool walkingUpdates_ = false;
-  size_t updateCursor_ = 0;
-  size_t updateEnd_ = 0;
-  size_t firstSlotAddedInWalk_ = 0;
   std::vector<Component*> lateUpdaters_;      // components with their own LateUpdate
   std::vector<Ref<Component>> pendingStart_;  // added since the last RunStarts
   std::vector<Ref<Component>> startPass_;     // the list RunStarts is working through

@@ -46,8 +46,7 @@ class SleepingUpdates : public EngineTest {
 
 // Sleepers made before and after a waker, all put to sleep, then woken by it
 // during its Update: those after it run in this frame in their turn, those
-// before it from the next. `count` large enough makes the scene close the
-// sleepers' gaps first, so waking has to put them back in order.
+// before it from the next, each once, whatever order they were woken in.
 void SleepingUpdates::WakeAroundTheWaker(Journal& j, int count) {
   std::vector<Sleeper*> before, after;
   for (int i = 0; i < count; ++i)
