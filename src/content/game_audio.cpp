@@ -13,8 +13,15 @@ std::shared_ptr<const AudioClip> ClipOf(const std::string& name, SoundWave wave)
 
 }  // namespace
 
-const std::map<std::string, std::vector<SoundWave>>& GameAudioContent::SynthesizedSounds() {
-  static const auto sounds = ProceduralSound::MakeSounds();
+const std::map<std::string, GameAudioContent::Clips>& GameAudioContent::SynthesizedSounds() {
+  static const auto sounds = [] {
+    std::map<std::string, Clips> clips;
+    for (auto& [name, waves] : ProceduralSound::MakeSounds())
+      for (size_t i = 0; i < waves.size(); ++i)
+        clips[name].push_back(
+            ClipOf(name + (waves.size() > 1 ? std::to_string(i + 1) : ""), std::move(waves[i])));
+    return clips;
+  }();
   return sounds;
 }
 
@@ -36,12 +43,6 @@ AudioAssistant* BuildAudio(Scene& scene, const GameAudioContent& content) {
   object->AddComponent<AudioSource>();
   auto* audio = object->AddComponent<AudioAssistant>();
   GameAudioContent::AddTracks(*audio, content.tracks);
-  for (const auto& [name, waves] : content.sounds) {
-    AudioAssistant::Sound sound{name, {}};
-    for (size_t i = 0; i < waves.size(); ++i)
-      sound.clips.push_back(
-          ClipOf(name + (waves.size() > 1 ? std::to_string(i + 1) : ""), waves[i]));
-    audio->sounds.push_back(std::move(sound));
-  }
+  for (const auto& [name, clips] : content.sounds) audio->sounds.push_back({name, clips});
   return audio;
 }

@@ -1,21 +1,26 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "sound/sound_wave.h"
 
 class AudioAssistant;
+class AudioClip;
 class Scene;
 
 // The sounds and music the audio manager plays, by name.
 struct GameAudioContent {
-  std::map<std::string, std::vector<SoundWave>> sounds;  // every variant of each sound
-  std::map<std::string, SoundWave> tracks;               // the music loops
+  using Clips = std::vector<std::shared_ptr<const AudioClip>>;
 
-  // Every sound effect, synthesized now (once per run).
-  static const std::map<std::string, std::vector<SoundWave>>& SynthesizedSounds();
+  std::map<std::string, Clips> sounds;      // every variant of each sound
+  std::map<std::string, SoundWave> tracks;  // the music loops
+
+  // Every sound effect, synthesized on the first call (once per run); every
+  // scene built after plays the same clips, so a new game copies no samples.
+  static const std::map<std::string, Clips>& SynthesizedSounds();
   // Both music loops, synthesized now.
   static std::map<std::string, SoundWave> SynthesizedTracks();
   // Gives `tracks` to the audio manager as music loops.

@@ -14,6 +14,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  ++gameObject_->structureVersion_;
   if (enabled) gameObject_->scene().NoteActivated(this);
   if (!gameObject_->activeInHierarchy() || !awoken_) return;
   if (enabled)

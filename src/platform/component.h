@@ -38,7 +38,7 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
   // Its UIKind bits; 0 for a component outside the interface.
   unsigned char uiKind() const { return uiKind_; }
-  // Its removal (or its object's destruction) was asked for; it goes at the end of the frame.
+  // Destroyed at the end of this frame: lookups no longer find it.
   bool destroyRequested() const { return destroyRequested_; }
 
   template <class T>

@@ -16,7 +16,7 @@ class UILayout;
 // working lists between frames so a frame allocates little.
 class DrawListBuilder {
  public:
-  // Appends this frame's items to `out` (`layout` is rebuilt for the interface).
+  // Appends this frame's items to `out` (`layout` is brought up to date for the interface).
   void Build(std::vector<DrawItem>& out, RenderRegistry& registry, UILayout& layout);
 
  private:

@@ -27,6 +27,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  ++structureVersion_;
   scene_->Register(c);
   // Decided once per class: making a chip's objects asks no type questions.
   if (c->kinds_->uiKind < 0) c->kinds_->uiKind = UIKindOf(c);
@@ -59,6 +60,7 @@ void GameObject::RefreshHierarchy(bool parentActive, std::vector<GameObject*>& e
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  if (parent_) ++parent_->structureVersion_;
   std::vector<GameObject*> enabled, disabled;
   RefreshHierarchy(parent_ ? parent_->activeInHierarchy_ : true, enabled, disabled);
   scene_->ApplyActivation(enabled, disabled);
@@ -72,9 +74,13 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    ++parent_->structureVersion_;
   }
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    ++parent_->structureVersion_;
+  }
   if (worldPositionStays) {
     transform_.SetPosition(worldPosition);
     transform_.SetRotation(worldRotation);

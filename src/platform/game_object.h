@@ -80,6 +80,10 @@ class GameObject : public Object {
     return nullptr;
   }
   bool HasUIKind(unsigned char kinds) const { return FirstOfUIKind(kinds) != nullptr; }
+  // Changes whenever a component is added, switched on or off, leaves or is
+  // going to, or a child is added, leaves or is switched on or off: what the
+  // interface layout would otherwise have to look at again every frame.
+  unsigned structureVersion() const { return structureVersion_; }
 
   // Offers `name` to every component in order; returns true when one answered.
   bool SendMessage(std::string_view name) const;
@@ -106,6 +110,8 @@ class GameObject : public Object {
   }
 
   Scene* scene_;
+  // Beside the transform: the layout reads both of every object it checks.
+  unsigned structureVersion_ = 0;
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

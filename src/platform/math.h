@@ -66,6 +66,7 @@ struct Color {
 struct Affine2 {
   float a = 1, b = 0, c = 0, d = 1;  // linear part, column-major: x' = a*x + c*y + tx
   float tx = 0, ty = 0;
+  constexpr bool operator==(const Affine2&) const = default;
   Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Affine2 operator*(const Affine2& o) const {
     return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,

@@ -31,7 +31,10 @@ GameObject* Scene::CreateGameObject(std::string name, GameObject* parent, bool a
   raw->activeSelf_ = active;
   raw->parent_ = parent;
   raw->activeInHierarchy_ = active && (!parent || parent->activeInHierarchy_);
-  if (parent) parent->children_.push_back(raw);
+  if (parent) {
+    parent->children_.push_back(raw);
+    ++parent->structureVersion_;
+  }
   objects_.push_back(std::move(object));
   return raw;
 }
@@ -125,6 +128,7 @@ void Scene::Destroy(GameObject* object) {
 void Scene::Destroy(Component* component) {
   if (!component || component->destroyRequested_) return;
   component->destroyRequested_ = true;
+  ++component->gameObject_->structureVersion_;
   pendingComponentDestroy_.emplace_back(component);
 }
 
@@ -243,6 +247,7 @@ void Scene::Tear(GameObject* object) {
   if (object->parent_) {
     auto& siblings = object->parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+    ++object->parent_->structureVersion_;
     object->parent_ = nullptr;
   }
   // Move the objects out of the scene; their memory goes at the end of the frame.
@@ -273,6 +278,7 @@ void Scene::FlushDestroyed() {
       if (it != o->components_.end()) {
         componentGraveyard_.push_back(std::move(*it));
         o->components_.erase(it);
+        ++o->structureVersion_;
       }
     }
     std::vector<Ref<GameObject>> objects;

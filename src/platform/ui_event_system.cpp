@@ -107,8 +107,9 @@ void UIEventSystem::Dispatch(const Event& event) {
 
 UISelectable* UIEventSystem::ControlOf(GameObject* hit) {
   for (GameObject* o = hit; o; o = o->parent())
-    for (UISelectable* control : o->GetComponents<UISelectable>())
-      if (control->enabled()) return control;
+    for (const auto& c : o->components())
+      if ((c->uiKind() & kUISelectable) && !c->destroyRequested() && c->enabled())
+        return static_cast<UISelectable*>(c.get());
   return nullptr;
 }
 

@@ -22,7 +22,7 @@ class UISelectable;
 // within one frame is a tap.
 class UIEventSystem {
  public:
-  // Reads `input` and sets its pointerOverUI; `layout` is rebuilt for it.
+  // Reads `input` and sets its pointerOverUI; `layout` is brought up to date for it.
   void Process(InputSnapshot& input, RenderRegistry& registry, UILayout& layout);
 
   // The topmost interface object catching the pointer at a screen point now, or nullptr.

@@ -14,6 +14,8 @@ struct UIFrame {
   Affine2 toScreen;
   Rect rect;
 
+  bool operator==(const UIFrame&) const = default;
+
   // A point of the rectangle on the screen: (0, 0) bottom-left, (1, 1) top-right.
   Vector2 ScreenPoint(Vector2 uv) const { return toScreen.Apply(rect.PointAt(uv)); }
   // A screen point in the frame's local space; none when the frame is squashed flat.

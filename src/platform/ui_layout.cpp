@@ -1,42 +1,42 @@
 #include "platform/ui_layout.h"
 
-#include <algorithm>
-
 #include "platform/canvas.h"
 #include "platform/game_object.h"
-#include "platform/rect_transform.h"
 #include "platform/render_registry.h"
 #include "platform/ui_graphic.h"
-#include "platform/ui_selectable.h"
 
 void UILayout::Build(RenderRegistry& registry) {
+  if (inputs_.Unchanged(registry)) return;
   nodes_.clear();
-  canvases_.clear();
-  for (Canvas* canvas : registry.canvases.items())
-    if (canvas->IsAlive() && canvas->isActiveAndEnabled()) canvases_.push_back(canvas);
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-  for (Canvas* canvas : canvases_)
-    Walk(*canvas->gameObject(), UIFrame::Of(*canvas->gameObject()), canvas->sortOrder);
+  inputs_.RecordCanvases(registry);
+  const std::vector<Canvas*>& canvases = inputs_.shownCanvases();
+  for (size_t i = 0; i < canvases.size(); ++i)
+    Walk(*canvases[i]->gameObject(), inputs_.frameOfCanvas(i), canvases[i]->sortOrder);
 }
 
 void UILayout::Walk(GameObject& object, const UIFrame& frame, int sortOrder) {
-  if (object.HasUIKind(kUIRect | kUICanvas)) {
-    for (const auto& component : object.components()) {
-      Component* c = component.get();
-      if (!c->enabled()) continue;
-      if (c->uiKind() & kUIGraphic) {
-        auto* graphic = static_cast<UIGraphic*>(c);
-        nodes_.push_back({&object, graphic, frame, sortOrder, graphic->raycastTarget});
-      } else if (c->uiKind() & kUISelectable) {
+  const size_t seen = inputs_.RecordObject(object);
+  bool laidOut = false;
+  for (auto* part = inputs_.partsBegin(seen); part != inputs_.partsEnd(seen); ++part)
+    laidOut = laidOut || ((part->kind & (kUIRect | kUICanvas)) && !part->leaving);
+  if (laidOut) {
+    for (auto* part = inputs_.partsBegin(seen); part != inputs_.partsEnd(seen); ++part) {
+      if (!part->enabled) continue;
+      if (part->kind & kUIGraphic)
+        nodes_.push_back({&object, static_cast<UIGraphic*>(part->component), frame, sortOrder,
+                          part->raycastTarget});
+      else if (part->kind & kUISelectable)
         nodes_.push_back({&object, nullptr, frame, sortOrder, true});
-      }
     }
   }
-  // A canvas inside this one draws as a canvas of its own.
-  for (GameObject* child : object.children()) {
-    if (!child->activeSelf() || child->HasUIKind(kUICanvas)) continue;
-    Walk(*child, UIFrame::Place(*child, frame), sortOrder);
+  // A canvas inside this one draws as a canvas of its own. The children are
+  // looked up by index: walking them records more, which moves the records.
+  const size_t childCount =
+      static_cast<size_t>(inputs_.childrenEnd(seen) - inputs_.childrenBegin(seen));
+  for (size_t i = 0; i < childCount; ++i) {
+    const UILayoutInputs::Child child = inputs_.childrenBegin(seen)[i];
+    if (!child.active || child.object->HasUIKind(kUICanvas)) continue;
+    Walk(*child.object, UIFrame::Place(*child.object, frame), sortOrder);
   }
 }
 

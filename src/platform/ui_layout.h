@@ -4,8 +4,8 @@
 
 #include "platform/math.h"
 #include "platform/ui_frame.h"
+#include "platform/ui_layout_inputs.h"
 
-class Canvas;
 class GameObject;
 class RenderRegistry;
 class UIGraphic;
@@ -23,6 +23,11 @@ struct UINode {
 // in hierarchy order (parents before children, siblings in order), so later
 // nodes are drawn over earlier ones. Only objects with a RectTransform take part;
 // objects without one pass their parent's rectangle on to their children.
+//
+// The input handling at the start of a frame and the drawing at its end both
+// ask for it; when nothing the layout was made from has changed since (a
+// pointer over a page at rest: the drawn frame's layout is the one hit), the
+// last one is kept instead of walking the tree again.
 class UILayout {
  public:
   // Lays out the interface as it is now.
@@ -35,5 +40,5 @@ class UILayout {
   void Walk(GameObject& object, const UIFrame& frame, int sortOrder);
 
   std::vector<UINode> nodes_;
-  std::vector<Canvas*> canvases_;
+  UILayoutInputs inputs_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/canvas.h"
 #include "platform/frame_output.h"
@@ -243,6 +244,151 @@ TEST_F(ButtonClicks, AClickIsAPressAndAReleaseOverTheSameButton) {
     if (!c.sameFrame) {
       EXPECT_EQ(probe->seenInUpdate.front(), 0) << "not on the press";
     }
+  }
+}
+
+// The interface is laid out once and kept while nothing it was made from
+// changes; a change made between frames, by a setter or straight to a field,
+// is what the next press meets, drawn or not.
+enum class Change {
+  None,
+  ButtonOff,
+  ButtonTakenOutOfTheCanvas,
+  ControlDisabled,
+  EverythingThereDisabled,
+  MovedByAnchors,
+  MovedByTransform,
+  Shrunk,
+  PictureLetsThrough,
+  CoverShown,
+  SeeThroughCoverShown,
+  PopupAdded,
+  ScreenNarrowed,
+};
+
+struct ChangeCase {
+  const char* what;
+  Change change;
+  Spot press;
+  bool over;  // the pointer is over the interface at the press
+  int clicks;
+};
+
+const ChangeCase kChangeCases[] = {
+    {"nothing changed", Change::None, Spot::Button, true, 1},
+    {"button switched off", Change::ButtonOff, Spot::Button, false, 0},
+    {"button taken out of the canvas", Change::ButtonTakenOutOfTheCanvas, Spot::Button, false, 0},
+    {"button's control disabled, its picture still catches the pointer", Change::ControlDisabled,
+     Spot::Button, true, 0},
+    {"button's control, picture and label disabled", Change::EverythingThereDisabled, Spot::Label,
+     false, 0},
+    {"button moved away by its anchors", Change::MovedByAnchors, Spot::Button, false, 0},
+    {"button moved away by its transform", Change::MovedByTransform, Spot::Button, false, 0},
+    {"button shrunk to nothing", Change::Shrunk, Spot::Label, false, 0},
+    {"button's picture lets the pointer through, the icon still catches it",
+     Change::PictureLetsThrough, Spot::Icon, true, 1},
+    {"cover shown", Change::CoverShown, Spot::Button, true, 0},
+    {"cover shown but lets the pointer through", Change::SeeThroughCoverShown, Spot::Button, true,
+     1},
+    {"a new popup over everything", Change::PopupAdded, Spot::Button, true, 0},
+    {"the canvas scaled by a narrower screen", Change::ScreenNarrowed, Spot::Button, false, 0},
+};
+
+class ChangedBetweenFrames : public ButtonClicks,
+                             public ::testing::WithParamInterface<std::tuple<ChangeCase, bool>> {
+ protected:
+  void Apply(Change change) {
+    GameObject* b = button->gameObject();
+    switch (change) {
+      case Change::None:
+        break;
+      case Change::ButtonOff:
+        b->SetActive(false);
+        break;
+      case Change::ButtonTakenOutOfTheCanvas:
+        b->SetParent(nullptr);
+        break;
+      case Change::ControlDisabled:
+        button->SetEnabled(false);
+        break;
+      case Change::EverythingThereDisabled:
+        button->SetEnabled(false);
+        b->GetComponent<UIImage>()->SetEnabled(false);
+        scene().Find("Label")->GetComponent<UIText>()->SetEnabled(false);
+        break;
+      case Change::MovedByAnchors:
+        b->GetComponent<RectTransform>()->anchoredPosition = {0, 600};
+        break;
+      case Change::MovedByTransform:
+        b->transform().localPosition = {0, -600, 0};
+        break;
+      case Change::Shrunk:
+        b->GetComponent<RectTransform>()->sizeDelta = {0, 0};
+        break;
+      case Change::PictureLetsThrough:
+        b->GetComponent<UIImage>()->raycastTarget = false;
+        break;
+      case Change::SeeThroughCoverShown:
+        cover->GetComponent<UIImage>()->raycastTarget = false;
+        [[fallthrough]];
+      case Change::CoverShown:
+        cover->SetActive(true);
+        break;
+      case Change::PopupAdded:
+        Image("Popup", {1080, 1920});
+        break;
+      case Change::ScreenNarrowed:
+        engine().screenWidth = 200;
+        break;
+    }
+  }
+};
+
+TEST_P(ChangedBetweenFrames, APressMeetsTheInterfaceAsItIsNow) {
+  const auto& [c, drawn] = GetParam();
+  SCOPED_TRACE(::testing::Message() << c.what << (drawn ? ", drawn" : ", not drawn"));
+  driver.backend().SetDrawing(drawn);
+  // Laid out for the pointer (and the picture) with the mouse over the spot.
+  driver.backend().MoveMouse(At(c.press));
+  Step(2);
+  ASSERT_TRUE(Input::IsPointerOverUI());
+  Apply(c.change);
+  Press(Pointer::Mouse, At(c.press));
+  Step();
+  EXPECT_EQ(Input::IsPointerOverUI(), c.over);
+  Release(Pointer::Mouse, At(c.press));
+  Step();
+  EXPECT_EQ(probe->clicks, c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Interface, ChangedBetweenFrames,
+                         ::testing::Combine(::testing::ValuesIn(kChangeCases), ::testing::Bool()));
+
+TEST_F(ButtonClicks, AButtonSwitchedBackOnOrPopupDestroyedIsHitAgain) {
+  const std::pair<const char*, std::function<void()>> hide[] = {
+      {"switched off", [&] { button->gameObject()->SetActive(false); }},
+      {"under a popup",
+       [&] {
+         Image("Popup", {1080, 1920});
+       }},
+  };
+  const std::function<void()> show[] = {
+      [&] { button->gameObject()->SetActive(true); },
+      [&] { scene().DestroyImmediate(scene().Find("Popup")); },
+  };
+  for (size_t i = 0; i < std::size(hide); ++i) {
+    SCOPED_TRACE(hide[i].first);
+    probe->clicks = 0;
+    driver.backend().MoveMouse(At(Spot::Button));
+    hide[i].second();
+    Step(2);
+    EXPECT_TRUE(ClickButton(driver, "Button") == false);
+    show[i]();
+    Press(Pointer::Touch, At(Spot::Button));
+    Step();
+    Release(Pointer::Touch, At(Spot::Button));
+    Step();
+    EXPECT_EQ(probe->clicks, 1);
   }
 }
 
