@@ -3,6 +3,7 @@
 #include "board/field_assistant.h"
 #include "board/slot.h"
 #include "chips/chip.h"
+#include "chips/slot_gravity.h"
 
 namespace {
 // Keeps the board's chip grid in step with the holders.
@@ -26,9 +27,11 @@ void SlotForChip::SetChip(Chip* c) {
   if (previous && previous != this) {
     previous->chip = nullptr;
     WriteChipGrid(previous->slot, -1);
+    SlotGravity::WakeAround(previous->slot);
   }
   c->parentSlot = this;
   WriteChipGrid(slot, c->id);
+  SlotGravity::WakeAround(slot);
 }
 
 void SlotForChip::CrushChip() {
@@ -36,6 +39,7 @@ void SlotForChip::CrushChip() {
   if (!c) return;
   c->DestroyChip();
   chip = nullptr;
+  SlotGravity::WakeAround(slot);
 }
 
 Slot* SlotForChip::operator[](Side side) const {

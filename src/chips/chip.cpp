@@ -35,6 +35,11 @@ void Chip::OnDisable() {
   SetGravity(false);
 }
 
+void Chip::OnDestroy() {
+  // Its cell reads as empty from now on, whether or not it was taken out first.
+  if (SlotForChip* holder = parentSlot.get()) SlotGravity::WakeAround(holder->slot);
+}
+
 bool Chip::OnMessage(std::string_view name) {
   if (name != "OnHit") return false;
   AudioAssistant::Shot("ChipHit");
@@ -103,8 +108,10 @@ Routine Chip::FlashingRoutine(int eventCount) {
 }
 
 void Chip::ParentRemove() {
-  if (SlotForChip* holder = parentSlot.get(); holder && holder->chip == this)
+  if (SlotForChip* holder = parentSlot.get(); holder && holder->chip == this) {
     holder->chip = nullptr;
+    SlotGravity::WakeAround(holder->slot);
+  }
   parentSlot = nullptr;
 }
 

@@ -53,6 +53,7 @@ class Chip : public Component {
 
   void Awake() override;
   void OnDisable() override;
+  void OnDestroy() override;
   // Motion: falling into its cell and pushes.
   void Update() override;
   bool OnMessage(std::string_view name) override;

@@ -26,25 +26,51 @@ bool SlotGravity::OnMessage(std::string_view name) {
   return true;
 }
 
-void SlotGravity::GravityReaction() {
-  if (!SessionState::main || !SessionState::main->CanIGravity()) return;
-  Chip* c = slotForChip ? slotForChip->GetChip() : nullptr;
-  if (chip.get() != c) chip = c;  // the same chip again: no new link to make
-  // A chip being destroyed stays where it is.
-  if (!c || c->destroying || !c->can_move || !(c->transform().localPosition == Vector3{})) return;
-  Slot* next = (*slot)[gravityDirection];
+SlotGravity::Step SlotGravity::NextStep() const {
+  if (!SessionState::main || !SessionState::main->CanIGravity()) return Step::Hold;
+  const Chip* c = slotForChip ? slotForChip->GetChip() : nullptr;
+  if (!c) return Step::Rest;
+  // A chip being destroyed stays where it is; one on its way in is looked at when it lands.
+  if (c->destroying || !c->can_move || !(c->transform().localPosition == Vector3{}))
+    return Step::Hold;
+  const Slot* next = (*slot)[gravityDirection];
   // A chip above a missing cell or an obstacle stays put.
-  if (!next || !next->gravity) return;
-  if (!next->GetChip()) {
-    next->SetChip(c);
-    return;
-  }
-  if (Random::Range(0.f, 1.f) > 0.5f) {
-    SlideLeft();
-    SlideRight();
-  } else {
-    SlideRight();
-    SlideLeft();
+  if (!next || !next->gravity) return Step::Rest;
+  if (!next->GetChip()) return Step::Fall;
+  const bool left = CanSlide(1);
+  const bool right = CanSlide(-1);
+  if (left && right) return Step::SlideEither;
+  if (left) return Step::SlideLeft;
+  if (right) return Step::SlideRight;
+  return Step::Rest;
+}
+
+void SlotGravity::GravityReaction() {
+  const Step step = NextStep();
+  if (step == Step::Hold) return;
+  Chip* c = slotForChip->GetChip();
+  if (chip.get() != c) chip = c;  // the same chip again: no new link to make
+  switch (step) {
+    case Step::Rest:
+      SleepUpdates();
+      return;
+    case Step::Fall:
+      (*slot)[gravityDirection]->SetChip(c);
+      return;
+    case Step::SlideLeft:
+      SlideLeft();
+      return;
+    case Step::SlideRight:
+      SlideRight();
+      return;
+    case Step::SlideEither:
+      if (Random::Range(0.f, 1.f) > 0.5f)
+        SlideRight();
+      else
+        SlideLeft();
+      return;
+    case Step::Hold:
+      return;
   }
 }
 
@@ -56,27 +82,41 @@ bool SlotGravity::SlideRight() {
   return Slide(-1);
 }
 
-bool SlotGravity::Slide(int turn) {
-  Chip* c = chip.get();
-  if (!c) return false;
+bool SlotGravity::CanSlide(int turn) const {
   const Side g = gravityDirection;
   const Side d = Util::RotateSide(g, turn);
   const Side s = Util::RotateSide(g, 2 * turn);
-  Slot* target = (*slot)[d];
+  const Slot* target = (*slot)[d];
   // Cells that generators refill are left to the straight fall.
-  if (!target || !target->gravity || target->GetChip() || !target->GetShadow()) return false;
+  if (!target || !target->GetShadow() || !target->gravity || target->GetChip()) return false;
   // Two walls or missing cells close the corner.
-  Slot* down = (*slot)[g];
-  Slot* side = (*slot)[s];
-  if (!((down && (*down)[s]) || (side && (*side)[g]))) return false;
-  target->SetChip(c);
+  const Slot* down = (*slot)[g];
+  const Slot* side = (*slot)[s];
+  return (down && (*down)[s]) || (side && (*side)[g]);
+}
+
+bool SlotGravity::Slide(int turn) {
+  Chip* c = chip.get();
+  if (!c || !CanSlide(turn)) return false;
+  (*slot)[Util::RotateSide(gravityDirection, turn)]->SetChip(c);
   return true;
+}
+
+void SlotGravity::WakeAround(const Slot* s) {
+  if (!s) return;
+  if (s->slotGravity) s->slotGravity->WakeUpdates();
+  for (Side side : Util::allSides)
+    if (const Slot* near = (*s)[side]; near && near->slotGravity) near->slotGravity->WakeUpdates();
 }
 
 void SlotGravity::Reshading() {
   bool teleports = false;
   for (Slot* s : Slot::all) {
-    if (s->slotGravity) s->slotGravity->shadow = true;
+    if (s->slotGravity) {
+      s->slotGravity->shadow = true;
+      // The shading and the cells' gravity change together: every cell looks again.
+      s->slotGravity->WakeUpdates();
+    }
     if (s->slotTeleport && s->slotTeleport->target) teleports = true;
   }
   std::vector<Slot*> generators;

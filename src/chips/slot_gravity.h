@@ -11,8 +11,23 @@ class SlotForChip;
 
 // Moves a cell's resting chip on: straight into the next cell of its fall, or
 // diagonally into a neighbouring cell that no generator refills.
+//
+// A cell with nothing to do (no chip, or a resting chip with nowhere to go)
+// sleeps out of the frame's walk; a chip arriving at or leaving it or one of
+// its neighbours, or a change of the board's shading, wakes it. Cells whose
+// chip is still on its way, or held by the session, stay awake.
 class SlotGravity : public Component {
  public:
+  // What the cell's gravity would do now.
+  enum class Step {
+    Hold,       // not now, but soon maybe: look again next frame
+    Rest,       // nothing until the cell or a neighbour changes
+    Fall,       // straight on into the next cell
+    SlideLeft,  // diagonally, one way or the other
+    SlideRight,
+    SlideEither,  // both ways are open: a coin decides
+  };
+
   Slot* slot = nullptr;                // on the same object
   SlotForChip* slotForChip = nullptr;  // on the same object
   Ref<Chip> chip;                      // handled by the last GravityReaction
@@ -26,12 +41,16 @@ class SlotGravity : public Component {
 
   // Hands the resting chip on when the session lets chips fall.
   void GravityReaction();
+  Step NextStep() const;
   // Slides the chip diagonally into a shadowed cell; true when it moved.
   bool SlideLeft();
   bool SlideRight();
   // Marks the cells no generator can refill along the fall directions.
   static void Reshading();
+  // The chip of `slot` changed: it and its neighbours look again.
+  static void WakeAround(const Slot* slot);
 
  private:
+  bool CanSlide(int turn) const;
   bool Slide(int turn);
 };

@@ -56,7 +56,11 @@ void Write(GameObject& target, AnimatedProperty property, float value) {
     *v = value;
     return;
   }
-  for (Tintable* tint : target.GetComponents<Tintable>()) {
+  // Every frame of a fade: look through the components in place, without a list.
+  for (const auto& component : target.components()) {
+    if (component->destroyRequested()) continue;
+    auto* tint = dynamic_cast<Tintable*>(component.get());
+    if (!tint) continue;
     Color c = tint->color();
     *ColorChannel(c, property) = value;
     tint->SetColor(c);
@@ -129,6 +133,7 @@ void Animation::StartState(AnimationState& state) {
     state.justStarted_ = true;
   }
   if (!state.bound_) Bind(state);
+  WakeUpdates();
 }
 
 void Animation::StopState(AnimationState& state) {
@@ -201,6 +206,8 @@ void Animation::Sample() {
       ++active;
     }
   if (active == 0) return;
+  // A clip switched on by hand plays on from here.
+  WakeUpdates();
   for (auto& state : states_)
     if (state->enabled && !state->bound_) Bind(*state);
 
@@ -282,7 +289,11 @@ void Animation::CollectCalls(const AnimationState& state, float from, float to, 
 }
 
 void Animation::Update() {
-  if (!isPlaying()) return;
+  // Nothing plays: out of the frame's walk until a clip starts.
+  if (!isPlaying()) {
+    SleepUpdates();
+    return;
+  }
   const TimeState& clock = gameObject()->scene().engine().time();
   float dt = updateMode == UpdateMode::RealTime ? clock.unscaledDeltaTime : clock.deltaTime;
   ended_.clear();

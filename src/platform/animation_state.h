@@ -24,6 +24,8 @@ class AnimationState {
   // Share of the pose when several clips play at once (cross-fades).
   float weight = 1;
   // Playing: advanced by the player each frame and part of every Sample.
+  // Switched on through the player (Play, CrossFade); one switched on by hand
+  // is advanced from the player's next Sample on.
   bool enabled = false;
   // Taken from the clip; may be changed for this player alone.
   WrapMode wrapMode;

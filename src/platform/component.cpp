@@ -15,7 +15,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   ++gameObject_->structureVersion_;
-  if (enabled) gameObject_->scene().activated_ = true;
+  if (enabled) gameObject_->scene().NoteActivated(this);
   if (!gameObject_->activeInHierarchy() || !awoken_) return;
   if (enabled)
     CallOnEnable();
@@ -37,6 +37,18 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 
 void Component::StopAllRoutines() {
   gameObject_->scene().engine().routines().StopAllOf(this);
+}
+
+void Component::SleepUpdates() {
+  if (!wantsUpdate_ || updatesAsleep_) return;
+  updatesAsleep_ = true;
+  gameObject_->scene().SetUpdatesAwake(this, false);
+}
+
+void Component::WakeUpdates() {
+  if (!updatesAsleep_) return;
+  updatesAsleep_ = false;
+  gameObject_->scene().SetUpdatesAwake(this, true);
 }
 
 void Component::SendMessage(std::string_view name) const {

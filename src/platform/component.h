@@ -52,6 +52,14 @@ class Component : public Object {
   // Offers `name` to every component of this object.
   void SendMessage(std::string_view name) const;
 
+  // A component whose Update has nothing to do until something changes takes
+  // itself out of the frame's Update walk, and whatever makes the change wakes
+  // it. Waking during the walk lets it run in its usual turn if that is still
+  // to come. Nothing for a class without its own Update.
+  void SleepUpdates();
+  void WakeUpdates();
+  bool updatesAsleep() const { return updatesAsleep_; }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -92,7 +100,10 @@ class Component : public Object {
   // Whether the component's class has its own Update/LateUpdate; only those are called.
   bool wantsUpdate_ = true;
   bool wantsLateUpdate_ = true;
+  bool updatesAsleep_ = false;
   size_t updateSlot_ = 0;
+  // Added since the scene last ran its Start phase, which will look at it then.
+  bool awaitingStartPass_ = false;
   size_t lateUpdateSlot_ = 0;
   unsigned char uiKind_ = 0;
   // Which of the scene's looked-up kinds its class belongs to, shared by every

@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/engine.h"
 #include "platform/rect_transform.h"
+#include "platform/scene.h"
 #include "platform/ui_graphic.h"
 #include "platform/ui_selectable.h"
 
@@ -25,10 +26,12 @@ GameObject::GameObject(Scene* scene, std::string name_)
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
-  c->uiKind_ = UIKindOf(c);
   components_.push_back(std::move(component));
   ++structureVersion_;
   scene_->Register(c);
+  // Decided once per class: making a chip's objects asks no type questions.
+  if (c->kinds_->uiKind < 0) c->kinds_->uiKind = UIKindOf(c);
+  c->uiKind_ = static_cast<unsigned char>(c->kinds_->uiKind);
   if (!activeInHierarchy_) return;
   c->awoken_ = true;
   c->Awake();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/scope_exit.h"
 
 Scene::~Scene() {
   TearDown();
@@ -65,18 +66,39 @@ void Scene::Register(Component* component) {
     if (IsOfKind(component, *index)) index->items.push_back(component);
   if (component->wantsUpdate_) {
     component->updateSlot_ = updaters_.size();
-    updaters_.push_back(component);
+    updaters_.push_back({component, !component->updatesAsleep_});
   }
   if (component->wantsLateUpdate_) {
     component->lateUpdateSlot_ = lateUpdaters_.size();
     lateUpdaters_.push_back(component);
   }
+  component->awaitingStartPass_ = true;
   pendingStart_.emplace_back(component);
+}
+
+void Scene::NoteActivated(Component* component) {
+  activated_ = true;
+  if (component->started_) return;
+  // Switched on by a Start while the phase goes through the dormant: it is
+  // looked at in this phase if its turn is still to come, as it always was.
+  if (inStartPass_ && passTakesWoken_ && wokenCursor_ < wokenPass_.size() &&
+      !component->awaitingStartPass_ &&
+      component->sceneSlot_ > wokenPass_[wokenCursor_]->sceneSlot_) {
+    auto it = std::lower_bound(
+        wokenPass_.begin() + static_cast<std::ptrdiff_t>(wokenCursor_) + 1, wokenPass_.end(),
+        component,
+        [](const Component* a, const Component* b) { return a->sceneSlot_ < b->sceneSlot_; });
+    if (it == wokenPass_.end() || *it != component) wokenPass_.insert(it, component);
+    return;
+  }
+  woken_.emplace_back(component);
 }
 
 void Scene::ApplyActivation(const std::vector<GameObject*>& enabled,
                             const std::vector<GameObject*>& disabled) {
   if (!enabled.empty()) activated_ = true;
+  for (GameObject* o : enabled)
+    for (const auto& c : o->components_) NoteActivated(c.get());
   for (GameObject* o : disabled) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
@@ -129,35 +151,61 @@ std::vector<GameObject*> Scene::Objects() const {
   return all;
 }
 
+bool Scene::TryStart(Component* c) {
+  if (!c->isActiveAndEnabled() || !c->awoken_) return false;
+  c->started_ = true;
+  c->Start();
+  return true;
+}
+
 void Scene::RunStarts() {
   // Start may create components; they wait for the next frame's phase.
   // The dormant come first, as they were added first.
-  std::vector<Ref<Component>> pending;
-  if (activated_) {
-    activated_ = false;
-    pending.swap(dormant_);
-    pending.insert(pending.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_.clear();
-  } else {
-    pending.swap(pendingStart_);
+  inStartPass_ = true;
+  ScopeExit done([this] {
+    inStartPass_ = false;
+    wokenPass_.clear();
+    startPass_.clear();
+  });
+  passTakesWoken_ = activated_;
+  activated_ = false;
+  startPass_.clear();
+  startPass_.swap(pendingStart_);
+  if (passTakesWoken_) {
+    for (const Ref<Component>& ref : woken_)
+      if (Component* c = ref.get(); c && !c->started_ && !c->awaitingStartPass_)
+        wokenPass_.push_back(c);
+    woken_.clear();
+    std::sort(wokenPass_.begin(), wokenPass_.end(),
+              [](const Component* a, const Component* b) { return a->sceneSlot_ < b->sceneSlot_; });
+    wokenPass_.erase(std::unique(wokenPass_.begin(), wokenPass_.end()), wokenPass_.end());
+    for (wokenCursor_ = 0; wokenCursor_ < wokenPass_.size(); ++wokenCursor_)
+      if (Component* c = wokenPass_[wokenCursor_]; c->IsAlive() && !c->started_) TryStart(c);
+    wokenPass_.clear();
   }
-  std::vector<Component*> later;
-  for (const Ref<Component>& ref : pending) {
+  for (const Ref<Component>& ref : startPass_) {
     Component* c = ref.get();
-    if (!c || c->started_) continue;
-    if (c->isActiveAndEnabled() && c->awoken_) {
-      c->started_ = true;
-      c->Start();
-    } else {
-      later.push_back(c);
-    }
+    if (!c) continue;
+    c->awaitingStartPass_ = false;
+    if (!c->started_) TryStart(c);
   }
-  for (Component* c : later)
-    if (c->IsAlive()) dormant_.emplace_back(c);
 }
 
 void Scene::RunUpdates() {
-  RunFrameHook(updaters_, &Component::Update);
+  // Components added by an Update wait for the next frame; `updaters_` may grow meanwhile.
+  size_t n = updaters_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Updater& u = updaters_[i];
+    if (!u.awake) continue;
+    Component* c = u.component;
+    if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->Update();
+  }
+}
+
+void Scene::SetUpdatesAwake(Component* component, bool awake) {
+  const size_t slot = component->updateSlot_;
+  if (slot < updaters_.size() && updaters_[slot].component == component)
+    updaters_[slot].awake = awake;
 }
 
 void Scene::RunLateUpdates() {
@@ -252,7 +300,7 @@ void Scene::Unregister(Component* component) {
     if (it != index->items.end() && *it == component) index->items.erase(it);
   }
   components_[component->sceneSlot_] = nullptr;
-  if (component->wantsUpdate_) updaters_[component->updateSlot_] = nullptr;
+  if (component->wantsUpdate_) updaters_[component->updateSlot_] = {nullptr, false};
   if (component->wantsLateUpdate_) lateUpdaters_[component->lateUpdateSlot_] = nullptr;
   component->MarkDead();
   ++holes_;
@@ -264,8 +312,8 @@ void Scene::Compact() {
   holes_ = 0;
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;
-  std::erase(updaters_, nullptr);
-  for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateSlot_ = i;
+  std::erase_if(updaters_, [](const Updater& u) { return u.component == nullptr; });
+  for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i].component->updateSlot_ = i;
   std::erase(lateUpdaters_, nullptr);
   for (size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdateSlot_ = i;
   std::erase(objects_, nullptr);

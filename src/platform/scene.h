@@ -17,6 +17,7 @@ class Engine;
 // a list of, by the kind's number; -1 until first asked.
 struct ComponentKinds {
   std::vector<signed char> of;
+  int uiKind = -1;  // its UIKind bits, once found
 };
 
 // All objects of the running game, with the per-frame lifecycle phases.
@@ -90,6 +91,12 @@ class Scene {
   // does nothing the second time.
   void TearDown();
 
+  // An entry of the Update walk. A sleeping component keeps its entry, so
+  // waking it moves nothing and it has its turn in creation order.
+  struct Updater {
+    Component* component;  // nullptr once it is gone, until the gaps are closed
+    bool awake;
+  };
   // True when a lookup may return `c`.
   static bool Shown(const Component* c, bool includeInactive) {
     return includeInactive || c->gameObject()->activeInHierarchy();
@@ -127,6 +134,13 @@ class Scene {
   // slots, once there are enough of them.
   void Compact();
   void Unregister(Component* component);
+  // A component switched on (enabled, or its object activated): if it never
+  // started, the next Start phase looks at it again.
+  void NoteActivated(Component* component);
+  // The sleeping and waking of a component's Update (Component::SleepUpdates).
+  void SetUpdatesAwake(Component* component, bool awake);
+  // Starts `c` if it is ready; true when it did.
+  static bool TryStart(Component* c);
   template <class F>
   void ForEachAwake(F&& f) {
     size_t n = components_.size();
@@ -141,12 +155,23 @@ class Scene {
   mutable std::vector<KindIndex*> kindOrder_;  // kinds_ by number
   // By concrete class; never shrinks while the scene lives, as components point into it.
   std::unordered_map<std::type_index, std::unique_ptr<ComponentKinds>> classes_;
-  std::vector<Component*> updaters_;          // components with their own Update
+  // The components with their own Update, in creation order; only the awake
+  // ones are called. A sleeper costs the walk a flag read, not a visit.
+  std::vector<Updater> updaters_;
   std::vector<Component*> lateUpdaters_;      // components with their own LateUpdate
   std::vector<Ref<Component>> pendingStart_;  // added since the last RunStarts
-  // Not started because inactive or disabled, oldest first. They are looked at
-  // again only after something was activated or enabled: until then none can start.
-  std::vector<Ref<Component>> dormant_;
+  std::vector<Ref<Component>> startPass_;     // the list RunStarts is working through
+  // Components not started because inactive or disabled are not listed: only
+  // a switch turning on can make one ready, so those switched on since the
+  // last Start phase are noted here and only they are looked at again.
+  std::vector<Ref<Component>> woken_;
+  // The dormant components a Start phase looks at, in creation order; one
+  // switched on by a Start during the phase joins it if its turn is still to come.
+  std::vector<Component*> wokenPass_;
+  size_t wokenCursor_ = 0;
+  bool inStartPass_ = false;
+  bool passTakesWoken_ = false;
+  // Something was switched on since the last Start phase.
   bool activated_ = false;
   size_t liveObjects_ = 0;
   // Gaps (nullptr) left in objects_ and components_ by destruction. They are

@@ -33,6 +33,7 @@ TEST_F(BoosterGame, OutOfMovesTheExtraMovesBoughtInTheStoreAreTaken) {
   const int price = StoreTable::Row("move")->seedsCount;
   Own("seed", price);
   ASSERT_TRUE(PlayUntilPage("NoMoreMoves", 4));
+  ASSERT_TRUE(StepUntilPage("NoMoreMoves"));
   ASSERT_TRUE(Click("TakeExtraButton"));
   ASSERT_TRUE(StepUntilPage("Store"));
   ASSERT_TRUE(Click("Buy_move"));

@@ -86,6 +86,9 @@ TEST_P(Waves, ComeAtTheStartAndEachTimeTheMovesLeftFallBelowAMark) {
   for (int move = 1; move <= 20 && session()->movesCount > 0; ++move) {
     ASSERT_TRUE(PlainMove()) << "move " << move;
     ASSERT_TRUE(Settle()) << "move " << move;
+    // A wave waits for a still board: no ladybird still flying to its target.
+    ASSERT_TRUE(driver.StepUntil([this] { return session()->CanIWait(); }, 60 * 30))
+        << "move " << move;
     StepSeconds(1);
     ASSERT_TRUE(Settle()) << "move " << move;
     const int wavesSoFar =

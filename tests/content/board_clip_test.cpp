@@ -51,7 +51,9 @@ TEST_F(BoardClip, RefillChipsAreNeverDrawnOutsideTheBoardsFrame) {
     ASSERT_FALSE(moves.empty());
     const SessionAssistant::Move& m = moves.front();
     ASSERT_TRUE(Drag(m.fromX, m.fromY, m.toX > m.fromX ? Side::Right : Side::Top));
-    for (int frame = 0; frame < 150; ++frame) {
+    // On until the board offers the next move (one left without any is shuffled).
+    for (int frame = 0; frame < 150 || session()->FindMoves().empty(); ++frame) {
+      ASSERT_LT(frame, 60 * 30) << "no move to make after move " << move;
       Step();
       check();
       if (HasFatalFailure()) return;

@@ -21,7 +21,8 @@ TEST_F(WholeLevel, IsPlayedByDragsFromItsPopupToTheWinAndSaved) {
   ASSERT_TRUE(StepUntilPage("Field"));
   ASSERT_TRUE(Settle());
   ASSERT_TRUE(PlayUntilPage("YouWin"));
-  EXPECT_GT(Played("SwapSuccess"), 2);
+  EXPECT_GT(session()->swapEvent, 0);
+  EXPECT_EQ(Played("SwapSuccess"), session()->swapEvent) << "every move was a drag that swapped";
   EXPECT_GE(session()->score, 90);
   EXPECT_LT(session()->swapEvent, 20) << "won before the moves ran out";
   EXPECT_EQ(LiveSystemAssistant::lives(), 5);
