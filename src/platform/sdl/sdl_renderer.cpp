@@ -206,6 +206,7 @@ void SdlRenderer::Picture(const DrawItem& item) {
 void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
   still_.underLastRepaint = false;
   wholeNext_ = false;
+  overStill_ = false;
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   // A camera's background clears the screen anyway.
@@ -381,12 +382,14 @@ const std::vector<SDL_Rect>& SdlRenderer::DrawChanges(const std::vector<DrawItem
   // for when they are drawn again.
   if (still > 0 && ++still_.framesOver % StillPicture::kTouchEvery == 0)
     for (size_t i = 0; i < still; ++i) boundsOf(i);
+  overStill_ = true;
   for (const SDL_Rect& r : dirty_) {
     Flush();
     clipped_ = true;
     clip_ = r;
     SDL_RenderSetClipRect(renderer_, &r);
     const size_t under = still > 0 && StillPictureCovers(r) ? still : 0;
+    overStill_ = overStill_ && under > 0;
     if (under > 0) {
       // The items under the changes, painted once, are copied back as they are.
       const SDL_Rect from{r.x - still_.area.x, r.y - still_.area.y, r.w, r.h};

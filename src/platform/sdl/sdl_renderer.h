@@ -40,6 +40,9 @@ class SdlRenderer : private DrawItemPainter {
   // whole, even when its draw list is unchanged.
   bool wantsWholeRedraw() const { return wholeNext_; }
   SDL_Rect stillPictureArea() const { return still_.area; }
+  // Everything the last DrawChanges repainted lay over the still picture (a
+  // hint pulsing over a board at rest), or it repainted nothing.
+  bool repaintedOverStillPicture() const { return overStill_; }
   // Lets DrawChanges keep the unchanging bottom of a steady picture (the
   // backdrop, the board, the chips under a flashing hint) painted once in a
   // picture of `pixelFormat`, the target's own, and copy it back under each
@@ -114,6 +117,7 @@ class SdlRenderer : private DrawItemPainter {
     SDL_Rect steadyArea{};  // around the repaints of the steady frames
   } still_;
   bool wholeNext_ = false;
+  bool overStill_ = false;
   bool clipped_ = false;  // the target has a clip rectangle, `clip_`
   SDL_Rect clip_{};
 };
