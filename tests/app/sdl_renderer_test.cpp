@@ -373,6 +373,36 @@ TEST(SdlRendererChanges, APulsingHintIsRepaintedFromKeptCopiesOverAStillPart) {
   EXPECT_TRUE(changed.renderer().keepsStillPicture()) << "the counter lies above the still part";
 }
 
+// A hint that grows past the part of the screen it was seen in when the still
+// picture was painted has the still picture painted again around its larger
+// size: its repaints lie over the still picture again, and give the whole picture.
+TEST(SdlRendererChanges, AHintGrowingPastTheStillPictureHasItPaintedAgainLarger) {
+  auto board = [](int frame) {
+    std::vector<DrawItem> items = Board();
+    const float size = (frame >= 40 ? 60.f : 24.f) + static_cast<float>(frame % 2) * 2;
+    items.insert(items.begin() + 9, SpriteItem("halves", {120, 60}, {size, size}));
+    return items;
+  };
+  SoftwareCanvas changed{200, 200};
+  changed.Draw(board(0));
+  SDL_Rect first{};
+  for (int frame = 1; frame < 50; ++frame) {
+    changed.DrawChanges(board(frame - 1), board(frame));
+    SoftwareCanvas whole{200, 200};
+    whole.Draw(board(frame));
+    ASSERT_TRUE(changed.pixels() == whole.pixels()) << "frame " << frame;
+    if (frame == 39) {
+      ASSERT_TRUE(changed.renderer().keepsStillPicture());
+      ASSERT_TRUE(changed.renderer().repaintedOverStillPicture());
+      first = changed.renderer().stillPictureArea();
+    }
+  }
+  ASSERT_TRUE(changed.renderer().keepsStillPicture());
+  const SDL_Rect grown = changed.renderer().stillPictureArea();
+  EXPECT_GT(grown.w * grown.h, first.w * first.h);
+  EXPECT_TRUE(changed.renderer().repaintedOverStillPicture());
+}
+
 }  // namespace
 
 // A scaled picture crossed by the edge of a repaint (a map button beside a

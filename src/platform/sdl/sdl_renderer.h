@@ -83,6 +83,9 @@ class SdlRenderer : private DrawItemPainter {
   size_t StillPictureFor(const std::vector<DrawItem>& items, size_t head);
   // True when the still picture holds every pixel of `r`.
   bool StillPictureCovers(const SDL_Rect& r) const;
+  // Painting the still picture again over this repaint too keeps it at most
+  // four times as large (a change far away from it is repainted whole instead).
+  bool WorthGrowing() const;
   void DropStillPicture();
   // Sends the triangles gathered so far.
   void Flush();
@@ -101,13 +104,15 @@ class SdlRenderer : private DrawItemPainter {
   std::vector<SDL_Rect> bounds_;  // of the items being drawn by DrawChanges
   std::vector<SDL_Rect> dirty_;
   struct StillPicture {
-    static constexpr int kSteadyFrames = 60;  // repaints with the same unchanged start
-    static constexpr size_t kFewest = 8;      // items worth a picture of their own
-    static constexpr int kMargin = 16;        // pixels kept around the changes seen
-    static constexpr int kTouchEvery = 30;    // repaints between looks at what it shows
-    long long framesOver = 0;                 // repaints over it
-    bool underLastRepaint = false;            // it showed under the last list drawn
-    Uint32 format = 0;                        // 0: not kept
+    // Repaints with the same unchanged start: half a hint's pulse, the
+    // size it grows to; it is painted again should a repaint reach past it.
+    static constexpr int kSteadyFrames = 24;
+    static constexpr size_t kFewest = 8;    // items worth a picture of their own
+    static constexpr int kMargin = 16;      // pixels kept around the changes seen
+    static constexpr int kTouchEvery = 30;  // repaints between looks at what it shows
+    long long framesOver = 0;               // repaints over it
+    bool underLastRepaint = false;          // it showed under the last list drawn
+    Uint32 format = 0;                      // 0: not kept
     SDL_Texture* texture = nullptr;
     SDL_Rect area{};  // of the screen it shows (pixels, y down)
     int screenWidth = 0, screenHeight = 0;
