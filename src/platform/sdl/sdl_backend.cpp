@@ -203,12 +203,14 @@ void SdlBackend::Present(FrameOutput& frame) {
   if (!restedLast_ && (redraw_ || frame.drawList != shown_)) {
     const double before = ThreadSeconds();
     if (redraw_ || !keepsPixels_) {
+      renderer_->DrawStraightOnto(keepsPixels_ ? SDL_GetWindowSurface(window_) : nullptr);
       renderer_->Draw(frame.drawList);
       SDL_RenderPresent(sdlRenderer_);
       quiet = false;
     } else {
       // A picture that keeps its pixels is repainted only where it changed,
       // and only those pixels are sent to the window.
+      renderer_->DrawStraightOnto(SDL_GetWindowSurface(window_));
       const std::vector<SDL_Rect>& repainted = renderer_->DrawChanges(shown_, frame.drawList);
       SDL_RenderFlush(sdlRenderer_);
       if (!repainted.empty())

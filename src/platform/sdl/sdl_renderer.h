@@ -48,6 +48,10 @@ class SdlRenderer : private DrawItemPainter {
   // picture of `pixelFormat`, the target's own, and copy it back under each
   // repaint instead of drawing those items again. For software drawing.
   void KeepStillPicture(Uint32 pixelFormat) { still_.format = pixelFormat; }
+  // The surface the renderer draws on when it has no target texture (the
+  // window's, in software), onto which mostly opaque pictures may be copied
+  // straight, run by run, giving the same pixels; nullptr: never.
+  void DrawStraightOnto(SDL_Surface* surface) { straight_ = surface; }
 
  private:
   // How an upright copy is made: a texture painted at the size shown, copied
@@ -60,11 +64,12 @@ class SdlRenderer : private DrawItemPainter {
             Color color, bool flipX, bool flipY, Fit fit);
   // A kept scaled copy of `texture` for `target` when drawing in software
   // (see SdlScaledCopies); else nullptr. `texture` lives as long as the cache.
-  void CopyScaled(SDL_Texture* scaled, const SDL_FRect& target, Color color);
+  void CopyScaled(SDL_Texture* scaled, const SDL_FRect& target, Color color,
+                  const SdlSpanPicture* runs = nullptr);
   // A one-off scaled copy for a picture the clip cuts, or nullptr when none is needed.
   SDL_Texture* ScaledWhenCut(SDL_Texture* texture, const SDL_FRect& target);
   static constexpr int kLargestCutCopy = 256;
-  SDL_Texture* KeptScaled(SDL_Texture* texture, const SDL_FRect& target);
+  SdlScaledCopies::Kept KeptScaled(SDL_Texture* texture, const SDL_FRect& target);
   void Fill(const std::array<Vector2, 4>& corners, Color color);
   void ClearTo(const DrawItem& item) override;
   void Rectangle(const DrawItem& item) override;
@@ -123,6 +128,7 @@ class SdlRenderer : private DrawItemPainter {
   } still_;
   bool wholeNext_ = false;
   bool overStill_ = false;
+  SDL_Surface* straight_ = nullptr;
   bool clipped_ = false;  // the target has a clip rectangle, `clip_`
   SDL_Rect clip_{};
 };
