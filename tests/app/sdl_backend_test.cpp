@@ -209,13 +209,12 @@ TEST_F(SdlBackendAtRestTest, FramesLeftOutAreNotBuilt) {
   EXPECT_EQ(backend->framesDrawn() - drawn, 20) << "every frame built is drawn";
 }
 
-// A window showing nothing new, or only changes over the still picture, rests
-// after a while; a change anywhere else ends that at once.
+// A board whose still picture is kept rests after a while of frames showing
+// nothing new but over it; a change anywhere else ends that at once. A page
+// merely showing the same (a level loading behind it) does not rest.
 TEST_F(SdlBackendAtRestTest, RestsWhileOnlyTheStillPictureIsRepaintedOver) {
-  for (int frame = 0; frame < 10; ++frame) Present(0);
-  EXPECT_FALSE(backend->resting()) << "not yet: the first frame was drawn whole";
-  for (int frame = 10; frame < 40; ++frame) Present(0);
-  EXPECT_TRUE(backend->resting()) << "thirty frames showing the same";
+  for (int frame = 0; frame < 40; ++frame) Present(0);
+  EXPECT_FALSE(backend->resting()) << "forty frames showing the same, no still picture";
   Present(40);
   EXPECT_FALSE(backend->resting()) << "the flash changed before any still picture was kept";
   for (int frame = 41; frame < 140; ++frame) Present(frame);

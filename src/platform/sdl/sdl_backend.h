@@ -60,10 +60,12 @@ class SdlBackend : public Backend {
   long long framesDrawn() const { return framesDrawn_; }
   // Processor time this thread spent drawing and presenting, in seconds.
   double drawingSeconds() const { return drawingSeconds_; }
-  // The window has shown a picture at rest for a while: frames that changed
-  // nothing, or only what lies over the kept still picture of a board (a
-  // hint pulsing). The game loop then steps every other frame's time.
-  bool resting() const { return quietFrames_ >= kQuietFrames; }
+  // The window has shown a board at rest for a while: the still picture of
+  // the board is kept, and frames changed nothing or only what lies over it
+  // (a hint pulsing). The game loop then steps every other frame's time. A
+  // page merely unchanged does not rest: work may go on behind it frame by
+  // frame (a level loading).
+  bool resting() const { return quietFrames_ >= kQuietFrames && renderer_->keepsStillPicture(); }
   // The loop let one frame's time pass without a frame; at rest the next
   // frame is drawn (the one left out stood for the frame skipped at rest).
   void NoteFrameLeftOut() { restedLast_ = true; }
