@@ -45,7 +45,6 @@ class Chip : public Component {
   float acceleration = 20;
   bool mGravity = false;
   Ref<Animation> anim;
-  Vector3 lastPosition;
 
   // The chip counts as falling while this is true (the session's gravity counter).
   bool gravity() const { return mGravity; }

@@ -81,12 +81,13 @@ void Chip::Fall(float dt) {
     velocity = 3;
   }
   velocity = std::min(velocity + acceleration * dt, velocityLimit);
-  lastPosition = t.position();
   Vector3 position = t.localPosition;
   if (std::fabs(position.x) < velocity * dt) position.x = 0;
   if (std::fabs(position.y) < velocity * dt) position.y = 0;
-  t.localPosition = position;
   if (position == Vector3{}) {
+    // Where it was before it reached the centre: handed on, it goes on from there.
+    const Vector3 lastPosition = t.position();
+    t.localPosition = position;
     SlotForChip* holder = parentSlot.get();
     // Straight to the cell's gravity: it is the only one that reacts, and a message by name
     // would be offered to every component of the cell on every arrival.
