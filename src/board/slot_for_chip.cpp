@@ -30,6 +30,8 @@ void SlotForChip::SetChip(Chip* c) {
     SlotGravity::WakeAround(previous->slot);
   }
   c->parentSlot = this;
+  // Its new cell is somewhere else: a chip resting in its old one starts to move.
+  c->WakeUpdates();
   WriteChipGrid(slot, c->id);
   SlotGravity::WakeAround(slot);
 }

@@ -45,7 +45,6 @@ class Chip : public Component {
   float acceleration = 20;
   bool mGravity = false;
   Ref<Animation> anim;
-  Vector3 lastPosition;
 
   // The chip counts as falling while this is true (the session's gravity counter).
   bool gravity() const { return mGravity; }
@@ -54,7 +53,9 @@ class Chip : public Component {
   void Awake() override;
   void OnDisable() override;
   void OnDestroy() override;
-  // Motion: falling into its cell and pushes.
+  // Motion: falling into its cell and pushes. A chip resting in its cell sleeps out of
+  // the frame's walk; being handed to a cell (SlotForChip::SetChip), a blast's push and
+  // the player's swap wake it.
   void Update() override;
   bool OnMessage(std::string_view name) override;
 

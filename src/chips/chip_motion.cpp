@@ -1,6 +1,7 @@
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "chips/chip.h"
+#include "chips/slot_gravity.h"
 #include "core/session_state.h"
 #include "platform/time.h"
 
@@ -61,7 +62,12 @@ void Chip::Fall(float dt) {
   moveVector.x = 0;
   moveVector.y = 0;
   if (t.localPosition == Vector3{}) {
-    if (!move) return;
+    // At rest in its cell: nothing to do until it is handed to another cell, pushed or
+    // moved by a swap, and each of those wakes it.
+    if (!move) {
+      SleepUpdates();
+      return;
+    }
     move = false;
     velocity = 0;
     movementID = SessionState::main->GetMovementID();
@@ -75,14 +81,18 @@ void Chip::Fall(float dt) {
     velocity = 3;
   }
   velocity = std::min(velocity + acceleration * dt, velocityLimit);
-  lastPosition = t.position();
   Vector3 position = t.localPosition;
   if (std::fabs(position.x) < velocity * dt) position.x = 0;
   if (std::fabs(position.y) < velocity * dt) position.y = 0;
-  t.localPosition = position;
   if (position == Vector3{}) {
+    // Where it was before it reached the centre: handed on, it goes on from there.
+    const Vector3 lastPosition = t.position();
+    t.localPosition = position;
     SlotForChip* holder = parentSlot.get();
-    holder->SendMessage("GravityReaction");
+    // Straight to the cell's gravity: it is the only one that reacts, and a message by name
+    // would be offered to every component of the cell on every arrival.
+    if (SlotGravity* gravity = holder->slot ? holder->slot->slotGravity : nullptr)
+      gravity->GravityReaction();
     // Handed on at once: the chip flies on without stopping or losing speed.
     if (parentSlot.get() != holder) t.SetPosition(lastPosition);
     position = t.localPosition;

@@ -93,5 +93,6 @@ void AnimationAssistant::Explode(Vector3 center, float radius, float force) {
     // The offset is not normalised: chips further out get a longer push but a smaller falloff.
     const float falloff = (radius - distance) / radius;
     chip->impulse += d * (force * falloff * falloff);
+    chip->WakeUpdates();
   }
 }

@@ -69,6 +69,9 @@ Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b, bool fo
   const ScopeExit endSwaping{[self = Ref<AnimationAssistant>(this)] {
     if (self) self->swaping = false;
   }};
+  // Resting chips sleep; on the way they move as chips moved out of their cells do.
+  a->WakeUpdates();
+  b->WakeUpdates();
   const Slot* slotOfA = a->slot();
   const Slot* slotOfB = b->slot();
   const SwapPath path{slotOfA->transform().position(), slotOfB->transform().position(),
