@@ -8,10 +8,7 @@ void TextMesh::AppendDrawItems(const RenderView& view, std::vector<DrawItem>& ou
   item.kind = DrawItem::Kind::Text;
   float pixelsPerUnit =
       PlaceQuad(item, view.worldToScreen * transform().LocalToWorld(), {0, 0}, {0.5f, 0.5f});
-  item.text = text;
-  item.fontSize = lineHeight() * pixelsPerUnit;
-  item.anchor = anchor;
-  item.alignment = alignment;
+  item.SetLabel({text, lineHeight() * pixelsPerUnit, anchor, alignment, false});
   item.color = color_;
   out.push_back(std::move(item));
 }

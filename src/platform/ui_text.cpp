@@ -5,11 +5,8 @@ void UIText::AppendDrawItem(const UIFrame& frame, std::vector<DrawItem>& out) co
   DrawItem item;
   item.kind = DrawItem::Kind::UIText;
   float pixelsPerUnit = PlaceInFrame(item, frame);
-  item.text = text;
-  item.fontSize = static_cast<float>(fontSize) * pixelsPerUnit;
-  item.anchor = alignment;
-  item.alignment = AlignmentOf(alignment);
-  item.wrap = wrap;
+  item.SetLabel({text, static_cast<float>(fontSize) * pixelsPerUnit, alignment,
+                 AlignmentOf(alignment), wrap});
   item.color = color();
   out.push_back(std::move(item));
 }

@@ -58,9 +58,8 @@ TEST_F(SdlRendererTest, ShowsAClippedItemOnlyInsideItsClip) {
   chip.clip = {20, 20, 60, 50};  // up to y = 70
   DrawItem line;
   line.kind = DrawItem::Kind::Line;
-  line.points = {{5, 90}, {95, 90}};
-  line.width = line.endWidth = 6;
-  line.color = line.endColor = Color{0, 1, 0, 1};
+  line.color = Color{0, 1, 0, 1};
+  line.SetLine({{{5, 90}, {95, 90}}, 6, 6, Color{0, 1, 0, 1}});
   canvas.Draw({chip, line});
   EXPECT_EQ(At(50, 60), Seen::Red) << "inside the clip";
   EXPECT_EQ(At(50, 75), Seen::Background) << "above the clip's top edge";
@@ -110,11 +109,8 @@ TEST_F(SdlRendererTest, ClearsToTheCameraBackgroundAndDrawsLaterItemsOnTop) {
 TEST_F(SdlRendererTest, DrawsLinesWithTheirWidthsAndColours) {
   DrawItem line;
   line.kind = DrawItem::Kind::Line;
-  line.points = {{10, 50}, {50, 50}, {50, 90}};
-  line.width = 8;
-  line.endWidth = 8;
   line.color = {1, 0, 0, 1};
-  line.endColor = {0, 0, 1, 1};
+  line.SetLine({{{10, 50}, {50, 50}, {50, 90}}, 8, 8, {0, 0, 1, 1}});
   canvas.Draw({line});
   EXPECT_EQ(At(12, 50), Seen::Red) << "the first colour at the start";
   EXPECT_EQ(At(50, 88), Seen::Blue) << "the last colour at the end";
@@ -131,8 +127,7 @@ struct Spread {
 DrawItem TextItem(const char* words, float fontSize, Vector2 position, Vector2 size) {
   DrawItem text;
   text.kind = DrawItem::Kind::UIText;
-  text.text = words;
-  text.fontSize = fontSize;
+  text.SetLabel({words, fontSize});
   text.position = position;
   text.size = size;
   return text;
@@ -142,7 +137,9 @@ class SdlTextTest : public SdlRendererTest {
  protected:
   Spread Text(TextAnchor anchor) {
     DrawItem text = TextItem("Ab", 20, {50, 50}, {90, 90});
-    text.anchor = anchor;
+    TextLabel label = text.label();
+    label.anchor = anchor;
+    text.SetLabel(label);
     canvas.Draw({text});
     Spread s;
     for (int x = 0; x < 100; ++x)
@@ -180,9 +177,8 @@ std::vector<DrawItem> Board() {
   items.push_back(turned);
   DrawItem line;
   line.kind = DrawItem::Kind::Line;
-  line.points = {{20, 170}, {90, 150}, {160, 175}};
-  line.width = line.endWidth = 6;
-  line.color = line.endColor = {0, 1, 0, 1};
+  line.color = {0, 1, 0, 1};
+  line.SetLine({{{20, 170}, {90, 150}, {160, 175}}, 6, 6, {0, 1, 0, 1}});
   items.push_back(line);
   items.push_back(TextItem("Moves 20", 18, {100, 90}, {120, 24}));
   return items;
@@ -212,10 +208,17 @@ TEST(SdlRendererChanges, RepaintingTheChangesGivesTheWholePicture) {
        [](std::vector<DrawItem>& b) {
          b.insert(b.begin() + 5, SpriteItem("red", {60, 60}, {30, 30}));
        }},
-      {"the text changes", [](std::vector<DrawItem>& b) { b[9].text = "Moves 19 left"; }},
+      {"the text changes",
+       [](std::vector<DrawItem>& b) {
+         TextLabel label = b[9].label();
+         label.text = "Moves 19 left";
+         b[9].SetLabel(label);
+       }},
       {"the line bends",
        [](std::vector<DrawItem>& b) {
-         b[8].points[1] = {90, 120};
+         LineShape line = b[8].line();
+         line.points[1] = {90, 120};
+         b[8].SetLine(line);
        }},
       {"the background changes",
        [](std::vector<DrawItem>& b) {
@@ -351,7 +354,9 @@ TEST(SdlRendererChanges, APulsingHintIsRepaintedFromKeptCopiesOverAStillPart) {
     DrawItem hint = SpriteItem("halves", {120, 60}, {30 + grow, 30 + grow});
     hint.color = {1, 1, 1, 0.9f};
     items.insert(items.begin() + 9, hint);
-    items.back().text = moves;
+    TextLabel label = items.back().label();
+    label.text = moves;
+    items.back().SetLabel(label);
     return items;
   };
   SoftwareCanvas changed{200, 200};
