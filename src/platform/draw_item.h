@@ -94,10 +94,10 @@ struct DrawItem {
 
   // Line items: the points, widths and end colour (empty for other kinds).
   const LineShape& line() const { return detail_.get().line; }
-  void SetLine(LineShape line) { detail_.edit().line = std::move(line); }
+  LineShape& EditLine() { return detail_.edit().line; }
   // Text items: the words and their layout (empty for other kinds).
   const TextLabel& label() const { return detail_.get().label; }
-  void SetLabel(TextLabel label) { detail_.edit().label = std::move(label); }
+  TextLabel& EditLabel() { return detail_.edit().label; }
 
   // Corners of the rectangle in pixels: bottom-left, bottom-right, top-right,
   // top-left, as seen before any flip.

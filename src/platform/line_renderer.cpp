@@ -20,7 +20,10 @@ void LineRenderer::AppendDrawItems(const RenderView& view, std::vector<DrawItem>
   if (positions.size() < 2) return;
   Affine2 toScreen =
       useWorldSpace ? view.worldToScreen : view.worldToScreen * transform().LocalToWorld();
-  LineShape line;
+  // Built in place (its points reuse a kept line's room) and taken back when off screen.
+  DrawItem& item = out.emplace_back();
+  item.kind = DrawItem::Kind::Line;
+  LineShape& line = item.EditLine();
   line.points.reserve(positions.size());
   Vector2 low{1e30f, 1e30f}, high{-1e30f, -1e30f};
   for (const Vector3& p : positions) {
@@ -33,10 +36,10 @@ void LineRenderer::AppendDrawItems(const RenderView& view, std::vector<DrawItem>
   line.endWidth = endWidth * view.pixelsPerUnit;
   float margin = std::max(line.width, line.endWidth);
   Vector2 half = (high - low) * 0.5f;
-  if (!view.Touches(low + half, half.magnitude() + margin)) return;
-  line.endColor = endColor;
-  DrawItem& item = out.emplace_back();
-  item.kind = DrawItem::Kind::Line;
+  if (!view.Touches(low + half, half.magnitude() + margin)) {
+    out.pop_back();
+    return;
+  }
   item.color = startColor;
-  item.SetLine(std::move(line));
+  line.endColor = endColor;
 }

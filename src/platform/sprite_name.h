@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/same_text.h"
+
 // A picture's content name as a draw item carries it: a pointer into one table
 // of names kept for the whole run, so a handle costs no allocation to copy and
 // two handles are equal exactly when their names are. Making one from a string
@@ -26,7 +28,7 @@ class SpriteName {
   // Makes this the handle of `name`, looking the table up only when `name`
   // differs from the name held (one compare of equal strings otherwise).
   void Follow(std::string_view name) {
-    if (view() != name) *this = SpriteName(name);
+    if (!SameText(view(), name)) *this = SpriteName(name);
   }
 
   friend bool operator==(SpriteName a, SpriteName b) { return a.name_ == b.name_; }

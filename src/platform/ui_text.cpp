@@ -5,8 +5,12 @@ void UIText::AppendDrawItem(const UIFrame& frame, std::vector<DrawItem>& out) co
   DrawItem item;
   item.kind = DrawItem::Kind::UIText;
   float pixelsPerUnit = PlaceInFrame(item, frame);
-  item.SetLabel({text, static_cast<float>(fontSize) * pixelsPerUnit, alignment,
-                 AlignmentOf(alignment), wrap});
+  TextLabel& label = item.EditLabel();
+  label.text = text;
+  label.fontSize = static_cast<float>(fontSize) * pixelsPerUnit;
+  label.anchor = alignment;
+  label.alignment = AlignmentOf(alignment);
+  label.wrap = wrap;
   item.color = color();
   out.push_back(std::move(item));
 }

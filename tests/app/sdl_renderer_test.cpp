@@ -59,7 +59,7 @@ TEST_F(SdlRendererTest, ShowsAClippedItemOnlyInsideItsClip) {
   DrawItem line;
   line.kind = DrawItem::Kind::Line;
   line.color = Color{0, 1, 0, 1};
-  line.SetLine({{{5, 90}, {95, 90}}, 6, 6, Color{0, 1, 0, 1}});
+  line.EditLine() = {{{5, 90}, {95, 90}}, 6, 6, Color{0, 1, 0, 1}};
   canvas.Draw({chip, line});
   EXPECT_EQ(At(50, 60), Seen::Red) << "inside the clip";
   EXPECT_EQ(At(50, 75), Seen::Background) << "above the clip's top edge";
@@ -110,7 +110,7 @@ TEST_F(SdlRendererTest, DrawsLinesWithTheirWidthsAndColours) {
   DrawItem line;
   line.kind = DrawItem::Kind::Line;
   line.color = {1, 0, 0, 1};
-  line.SetLine({{{10, 50}, {50, 50}, {50, 90}}, 8, 8, {0, 0, 1, 1}});
+  line.EditLine() = {{{10, 50}, {50, 50}, {50, 90}}, 8, 8, {0, 0, 1, 1}};
   canvas.Draw({line});
   EXPECT_EQ(At(12, 50), Seen::Red) << "the first colour at the start";
   EXPECT_EQ(At(50, 88), Seen::Blue) << "the last colour at the end";
@@ -127,7 +127,8 @@ struct Spread {
 DrawItem TextItem(const char* words, float fontSize, Vector2 position, Vector2 size) {
   DrawItem text;
   text.kind = DrawItem::Kind::UIText;
-  text.SetLabel({words, fontSize});
+  text.EditLabel().text = words;
+  text.EditLabel().fontSize = fontSize;
   text.position = position;
   text.size = size;
   return text;
@@ -137,9 +138,7 @@ class SdlTextTest : public SdlRendererTest {
  protected:
   Spread Text(TextAnchor anchor) {
     DrawItem text = TextItem("Ab", 20, {50, 50}, {90, 90});
-    TextLabel label = text.label();
-    label.anchor = anchor;
-    text.SetLabel(label);
+    text.EditLabel().anchor = anchor;
     canvas.Draw({text});
     Spread s;
     for (int x = 0; x < 100; ++x)
@@ -178,7 +177,7 @@ std::vector<DrawItem> Board() {
   DrawItem line;
   line.kind = DrawItem::Kind::Line;
   line.color = {0, 1, 0, 1};
-  line.SetLine({{{20, 170}, {90, 150}, {160, 175}}, 6, 6, {0, 1, 0, 1}});
+  line.EditLine() = {{{20, 170}, {90, 150}, {160, 175}}, 6, 6, {0, 1, 0, 1}};
   items.push_back(line);
   items.push_back(TextItem("Moves 20", 18, {100, 90}, {120, 24}));
   return items;
@@ -209,16 +208,10 @@ TEST(SdlRendererChanges, RepaintingTheChangesGivesTheWholePicture) {
          b.insert(b.begin() + 5, SpriteItem("red", {60, 60}, {30, 30}));
        }},
       {"the text changes",
-       [](std::vector<DrawItem>& b) {
-         TextLabel label = b[9].label();
-         label.text = "Moves 19 left";
-         b[9].SetLabel(label);
-       }},
+       [](std::vector<DrawItem>& b) { b[9].EditLabel().text = "Moves 19 left"; }},
       {"the line bends",
        [](std::vector<DrawItem>& b) {
-         LineShape line = b[8].line();
-         line.points[1] = {90, 120};
-         b[8].SetLine(line);
+         b[8].EditLine().points[1] = {90, 120};
        }},
       {"the background changes",
        [](std::vector<DrawItem>& b) {
@@ -354,9 +347,7 @@ TEST(SdlRendererChanges, APulsingHintIsRepaintedFromKeptCopiesOverAStillPart) {
     DrawItem hint = SpriteItem("halves", {120, 60}, {30 + grow, 30 + grow});
     hint.color = {1, 1, 1, 0.9f};
     items.insert(items.begin() + 9, hint);
-    TextLabel label = items.back().label();
-    label.text = moves;
-    items.back().SetLabel(label);
+    items.back().EditLabel().text = moves;
     return items;
   };
   SoftwareCanvas changed{200, 200};
