@@ -47,10 +47,10 @@ struct TextLabel {
 // inside the rectangle (the rectangle itself is already where it must be).
 // An empty `sprite` is a plain rectangle filled with `color`.
 //
-// Texts are laid out inside the rectangle: their label's `anchor` says where the block of
-// text sits in it and `alignment` how its lines line up. World text has a
-// rectangle of size 0, so `anchor` then says which point of the block lies at
-// `position`. `wrap` breaks lines at the rectangle's width.
+// Texts are laid out inside the rectangle by their label(): `anchor` says
+// where the block of text sits in it and `alignment` how its lines line up.
+// World text has a rectangle of size 0, so `anchor` then says which point of
+// the block lies at `position`. `wrap` breaks lines at the rectangle's width.
 //
 // A world item of a clipped sorting layer carries its layer's clip rectangle,
 // projected by its camera.
@@ -113,6 +113,9 @@ struct DrawItem {
   };
   ValueBox<Detail> detail_;
 };
+
+// Blasts append a thousand of these a frame: they must stay small.
+static_assert(sizeof(void*) != 8 || sizeof(DrawItem) <= 96);
 
 // Places a rectangle of `size` local units with its pivot at the local
 // origin, mapped to the screen by `localToScreen`, into `item` (position,
