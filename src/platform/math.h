@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Small value types for positions, sizes and colours.
 struct Vector2 {
@@ -125,7 +125,13 @@ struct FloatBits {
   template <class... Floats>
   static FloatBits Of(Floats... values) {
     static_assert(sizeof...(Floats) == N);
-    return {{std::bit_cast<uint32_t>(static_cast<float>(values))...}};
+    return {{BitsOf(static_cast<float>(values))...}};
+  }
+  // The browser build's library has no std::bit_cast yet.
+  static uint32_t BitsOf(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
   }
   bool operator==(const FloatBits& o) const {
     uint32_t differ = 0;

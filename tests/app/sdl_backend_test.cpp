@@ -158,24 +158,33 @@ TEST_F(SdlBackendTest, AnUnchangedFrameIsNotDrawnAgain) {
   EXPECT_EQ(backend->framesPresented(), 4);
 }
 
+// A board of twelve boxes with a flashing piece over them, as the engine
+// presents it: no list is built for a frame the backend says it leaves out.
+class SdlBackendAtRestTest : public SdlBackendTest {
+ protected:
+  void Present(int frame, float boxesAt = 100) {
+    FrameOutput f;
+    if (backend->drawsFrames()) {
+      for (int i = 0; i < 12; ++i) {
+        DrawItem box;
+        box.position = {10.f + 15 * static_cast<float>(i), boxesAt};
+        box.size = {10, 10};
+        f.drawList.push_back(box);
+      }
+      DrawItem flash;
+      flash.position = {100, 200};
+      flash.size = {20, 20};
+      flash.color = {1, 1, 1, 0.2f + 0.005f * static_cast<float>(frame)};
+      f.drawList.push_back(flash);
+    }
+    backend->Present(f);
+  }
+};
+
 // A board at rest, only a flashing piece changing over the kept still
 // picture of the rest, is drawn every other frame; its last change is drawn.
-TEST_F(SdlBackendTest, AtRestEveryOtherFrameIsDrawnAndTheLastChangeToo) {
-  auto present = [&](int frame) {
-    FrameOutput f;
-    for (int i = 0; i < 12; ++i) {
-      DrawItem box;
-      box.position = {10.f + 15 * static_cast<float>(i), 100};
-      box.size = {10, 10};
-      f.drawList.push_back(box);
-    }
-    DrawItem flash;
-    flash.position = {100, 200};
-    flash.size = {20, 20};
-    flash.color = {1, 1, 1, 0.2f + 0.005f * static_cast<float>(frame)};
-    f.drawList.push_back(flash);
-    backend->Present(f);
-  };
+TEST_F(SdlBackendAtRestTest, EveryOtherFrameIsDrawnAndTheLastChangeToo) {
+  auto present = [&](int frame) { Present(frame); };
   for (int frame = 0; frame < 100; ++frame) present(frame);
   long long drawn = backend->framesDrawn();
   for (int frame = 100; frame < 140; ++frame) present(frame);
@@ -183,6 +192,52 @@ TEST_F(SdlBackendTest, AtRestEveryOtherFrameIsDrawnAndTheLastChangeToo) {
   drawn = backend->framesDrawn();
   for (int again = 0; again < 3; ++again) present(140);
   EXPECT_EQ(backend->framesDrawn() - drawn, 1) << "the flash's last state is shown once";
+}
+
+// The frames left out at rest are the ones whose lists are not built, and
+// the changes made meanwhile still show on the next frame drawn.
+TEST_F(SdlBackendAtRestTest, FramesLeftOutAreNotBuilt) {
+  for (int frame = 0; frame < 100; ++frame) Present(frame);
+  ASSERT_TRUE(backend->renderer().keepsStillPicture());
+  int built = 0;
+  const long long drawn = backend->framesDrawn();
+  for (int frame = 100; frame < 140; ++frame) {
+    built += backend->drawsFrames();
+    Present(frame);
+  }
+  EXPECT_EQ(built, 20);
+  EXPECT_EQ(backend->framesDrawn() - drawn, 20) << "every frame built is drawn";
+}
+
+// A board whose still picture is kept rests after a while of frames showing
+// nothing new but over it; a change anywhere else ends that at once. A page
+// merely showing the same (a level loading behind it) does not rest.
+TEST_F(SdlBackendAtRestTest, RestsWhileOnlyTheStillPictureIsRepaintedOver) {
+  for (int frame = 0; frame < 40; ++frame) Present(0);
+  EXPECT_FALSE(backend->resting()) << "forty frames showing the same, no still picture";
+  Present(40);
+  EXPECT_FALSE(backend->resting()) << "the flash changed before any still picture was kept";
+  for (int frame = 41; frame < 140; ++frame) Present(frame);
+  ASSERT_TRUE(backend->renderer().keepsStillPicture());
+  EXPECT_TRUE(backend->resting()) << "only the flash changes, over the still picture";
+  Present(140, 120);
+  Present(141, 120);  // one of the two is left out at rest
+  EXPECT_FALSE(backend->resting()) << "the boxes moved";
+}
+
+// When the game loop leaves out every other frame of a window at rest, each
+// frame it does run is drawn: the pulse keeps its 30 pictures a second.
+TEST_F(SdlBackendAtRestTest, EachFrameIsDrawnWhenTheLoopLeavesOutTheOthers) {
+  for (int frame = 0; frame < 100; ++frame) Present(frame);
+  ASSERT_TRUE(backend->resting());
+  const long long drawn = backend->framesDrawn();
+  for (int frame = 100; frame < 140; frame += 2) {
+    backend->NoteFrameLeftOut();
+    EXPECT_TRUE(backend->drawsFrames()) << "frame " << frame;
+    Present(frame);
+  }
+  EXPECT_EQ(backend->framesDrawn() - drawn, 20);
+  EXPECT_TRUE(backend->resting());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl/sdl_span_picture.h"
 #include "software_canvas.h"
 
 namespace {
@@ -237,10 +238,10 @@ TEST(SdlRendererChanges, RepaintingTheChangesGivesTheWholePicture) {
 
 // A backdrop a little larger than the screen, as the board's is, with a
 // small picture that flashes over it.
-std::vector<DrawItem> Backdrop(float flash) {
+std::vector<DrawItem> Backdrop(float flash, const char* chipSprite = "red") {
   DrawItem backdrop = SpriteItem("halves", {100, 100}, {230, 226});
   backdrop.color = {1, 1, 1, 0.8f};
-  DrawItem chip = SpriteItem("red", {60, 60}, {30, 30});
+  DrawItem chip = SpriteItem(chipSprite, {60, 60}, {30, 30});
   chip.color = {1, 1, 1, flash};
   return {backdrop, chip};
 }
@@ -258,6 +259,74 @@ TEST(SdlRendererScaledCopies, AKeptScaledPictureLooksLikeTheScaledOne) {
   SoftwareCanvas other{200, 200};
   other.Draw({Backdrop(1)[0]});
   EXPECT_FALSE(canvas.pixels() == other.pixels()) << "the chip is drawn over it";
+}
+
+// A small picture's kept copy, untinted, is copied straight onto the window
+// run by run: a chip with a soft edge over a tinted backdrop looks as it does
+// copied by SDL, whole, and cut by a repaint's edge.
+TEST(SdlRendererScaledCopies, AKeptCopyDrawnRunByRunLooksLikeSdlsCopyOfIt) {
+  for (const float flash : {1.f, 0.6f}) {
+    SoftwareCanvas straight{200, 200};
+    SoftwareCanvas bySdl{200, 200};
+    bySdl.renderer().DrawStraightOnto(nullptr);
+    for (int frame = 0; frame < 16; ++frame) {
+      straight.Draw(Backdrop(flash, "disc"));
+      bySdl.Draw(Backdrop(flash, "disc"));
+    }
+    EXPECT_TRUE(straight.pixels() == bySdl.pixels()) << "whole, at " << flash;
+    std::vector<DrawItem> moved = Backdrop(flash, "disc");
+    moved.push_back(SpriteItem("red", {72, 72}, {10, 10}));
+    straight.DrawChanges(Backdrop(flash, "disc"), moved);
+    bySdl.DrawChanges(Backdrop(flash, "disc"), moved);
+    EXPECT_TRUE(straight.pixels() == bySdl.pixels()) << "cut, at " << flash;
+  }
+}
+
+// Copying runs gives what SDL's software copy gives onto a window's pixels:
+// every alpha, any colours, at the edge of the surface and inside a clip.
+TEST(SdlSpanPicture, BlendsAsSdlDoesWhereverItIsCut) {
+  constexpr int kSide = 64;
+  std::vector<Uint32> picture(kSide * kSide);
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const Uint32 alpha = i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : static_cast<Uint32>(i * 7) % 256;
+    picture[i] = alpha << 24 | static_cast<Uint32>(i * 2654435761u) >> 8;
+  }
+  struct Case {
+    const char* what;
+    SDL_Point at;
+    SDL_Rect clip;
+  };
+  const Case cases[] = {{"inside", {20, 30}, {0, 0, 100, 100}},
+                        {"past the edges", {-20, 60}, {0, 0, 100, 100}},
+                        {"cut by a clip", {10, 10}, {30, 25, 21, 40}}};
+  for (const Case& c : cases) {
+    SDL_Surface* byRuns = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGB888);
+    for (int i = 0; i < 100 * 100; ++i)
+      static_cast<Uint32*>(byRuns->pixels)[i] = static_cast<Uint32*>(bySdl->pixels)[i] =
+          static_cast<Uint32>(i) * 40503u & 0xffffffu;
+    ASSERT_TRUE(SdlSpanPicture::CanDrawOnto(byRuns)) << "the straight copy serves on this SDL";
+    SdlSpanPicture(picture.data(), kSide, kSide, kSide * 4).DrawOnto(byRuns, c.at, c.clip);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+    SDL_UpdateTexture(texture, nullptr, picture.data(), kSide * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer, &c.clip);
+    const SDL_Rect to{c.at.x, c.at.y, kSide, kSide};
+    SDL_RenderCopy(renderer, texture, nullptr, &to);
+    SDL_RenderFlush(renderer);
+    int differing = 0;
+    for (int i = 0; i < 100 * 100; ++i)
+      differing +=
+          ((static_cast<Uint32*>(byRuns->pixels)[i] ^ static_cast<Uint32*>(bySdl->pixels)[i]) &
+           0xffffffu) != 0;
+    EXPECT_EQ(differing, 0) << c.what;
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(byRuns);
+    SDL_FreeSurface(bySdl);
+  }
 }
 
 // Repainting a flashing picture over a kept backdrop, frame after frame, gives
@@ -367,6 +436,36 @@ TEST(SdlRendererChanges, APulsingHintIsRepaintedFromKeptCopiesOverAStillPart) {
     }
   }
   EXPECT_TRUE(changed.renderer().keepsStillPicture()) << "the counter lies above the still part";
+}
+
+// A hint that grows past the part of the screen it was seen in when the still
+// picture was painted has the still picture painted again around its larger
+// size: its repaints lie over the still picture again, and give the whole picture.
+TEST(SdlRendererChanges, AHintGrowingPastTheStillPictureHasItPaintedAgainLarger) {
+  auto board = [](int frame) {
+    std::vector<DrawItem> items = Board();
+    const float size = (frame >= 40 ? 60.f : 24.f) + static_cast<float>(frame % 2) * 2;
+    items.insert(items.begin() + 9, SpriteItem("halves", {120, 60}, {size, size}));
+    return items;
+  };
+  SoftwareCanvas changed{200, 200};
+  changed.Draw(board(0));
+  SDL_Rect first{};
+  for (int frame = 1; frame < 50; ++frame) {
+    changed.DrawChanges(board(frame - 1), board(frame));
+    SoftwareCanvas whole{200, 200};
+    whole.Draw(board(frame));
+    ASSERT_TRUE(changed.pixels() == whole.pixels()) << "frame " << frame;
+    if (frame == 39) {
+      ASSERT_TRUE(changed.renderer().keepsStillPicture());
+      ASSERT_TRUE(changed.renderer().repaintedOverStillPicture());
+      first = changed.renderer().stillPictureArea();
+    }
+  }
+  ASSERT_TRUE(changed.renderer().keepsStillPicture());
+  const SDL_Rect grown = changed.renderer().stillPictureArea();
+  EXPECT_GT(grown.w * grown.h, first.w * first.h);
+  EXPECT_TRUE(changed.renderer().repaintedOverStillPicture());
 }
 
 }  // namespace

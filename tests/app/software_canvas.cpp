@@ -1,5 +1,8 @@
 #include "software_canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/sdl/font_locator.h"
 
 namespace {
@@ -26,6 +29,18 @@ SpritePicture Paint(std::string_view name, int pixelsHigh) {
     }
     return p;
   }
+  if (name == "disc") {
+    // A round picture whose edge fades out over a few pixels, clear outside.
+    SpritePicture p{32, 32, {}};
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const float d = std::hypot(static_cast<float>(x) - 15.5f, static_cast<float>(y) - 15.5f);
+        const float a = std::clamp((15.f - d) / 4.f, 0.f, 1.f);
+        p.rgba.insert(p.rgba.end(), {Uint8(40 + 6 * x), 200, Uint8(250 - 7 * y),
+                                     static_cast<Uint8>(std::lround(a * 255))});
+      }
+    return p;
+  }
   if (name == "checks") {
     // Fine squares of one pixel: painted at the size asked for once it is
     // steady, blocky squares when scaled from its own picture until then.
@@ -43,11 +58,13 @@ SpritePicture Paint(std::string_view name, int pixelsHigh) {
 }  // namespace
 
 SoftwareCanvas::SoftwareCanvas(int width, int height) : width_(width), height_(height) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // Pixels of the order a window on a 24-bit display has.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   sdl_ = SDL_CreateSoftwareRenderer(surface_);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   renderer_ = std::make_unique<SdlRenderer>(sdl_, Paint, FontLocator::Find("DejaVu Sans"));
-  renderer_->KeepStillPicture(SDL_PIXELFORMAT_RGBA32);
+  renderer_->KeepStillPicture(SDL_PIXELFORMAT_RGB888);
+  renderer_->DrawStraightOnto(surface_);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {

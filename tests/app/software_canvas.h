@@ -11,7 +11,8 @@
 // An SDL software renderer drawing into memory, so the desktop renderer can
 // be checked pixel by pixel without a display. Pictures: "red" (solid),
 // "white" (solid), "square" (solid, 64 x 64), "halves" (left half red, right half blue),
-// "checks" (squares of one pixel, painted at any size).
+// "checks" (squares of one pixel, painted at any size), "disc" (round, its edge
+// fading out, clear around it).
 class SoftwareCanvas {
  public:
   SoftwareCanvas(int width, int height);

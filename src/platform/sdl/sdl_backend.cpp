@@ -125,7 +125,7 @@ void SdlBackend::SetMinimized(Engine& engine, bool minimized) {
   engine.SetPaused(minimized);
 }
 
-void SdlBackend::PumpEvents(Engine& engine) {
+bool SdlBackend::PumpEvents(Engine& engine) {
   UpdateScreenSize(&engine);
   if (engine.keepScreenAwake != keptAwake_) {
     keptAwake_ = engine.keepScreenAwake;
@@ -135,7 +135,9 @@ void SdlBackend::PumpEvents(Engine& engine) {
       SDL_EnableScreenSaver();
   }
   SDL_Event event;
+  bool any = false;
   while (SDL_PollEvent(&event)) {
+    any = true;
     switch (event.type) {
       case SDL_QUIT:
         closeRequested_ = true;
@@ -185,6 +187,7 @@ void SdlBackend::PumpEvents(Engine& engine) {
         break;
     }
   }
+  return any;
 }
 
 InputSnapshot SdlBackend::PollInput() {
@@ -194,30 +197,32 @@ InputSnapshot SdlBackend::PollInput() {
 void SdlBackend::Present(FrameOutput& frame) {
   // A board at rest draws the same picture frame after frame; drawing it
   // again in software would only burn the processor.
-  // At rest (only a hint pulsing over the kept still picture of the board)
-  // every other frame is drawn: half the work, and a slow pulse looks the
-  // same at 30 pictures a second. A frame left out is drawn with the next.
+  restedLast_ = SkipsNextFrame();
   if (renderer_->wantsWholeRedraw()) redraw_ = true;
-  const bool atRest = !redraw_ && keepsPixels_ && renderer_->keepsStillPicture();
-  restedLast_ = atRest && !restedLast_;
+  bool quiet = true;
   if (!restedLast_ && (redraw_ || frame.drawList != shown_)) {
     const double before = ThreadSeconds();
     if (redraw_ || !keepsPixels_) {
+      renderer_->DrawStraightOnto(keepsPixels_ ? SDL_GetWindowSurface(window_) : nullptr);
       renderer_->Draw(frame.drawList);
       SDL_RenderPresent(sdlRenderer_);
+      quiet = false;
     } else {
       // A picture that keeps its pixels is repainted only where it changed,
       // and only those pixels are sent to the window.
+      renderer_->DrawStraightOnto(SDL_GetWindowSurface(window_));
       const std::vector<SDL_Rect>& repainted = renderer_->DrawChanges(shown_, frame.drawList);
       SDL_RenderFlush(sdlRenderer_);
       if (!repainted.empty())
         SDL_UpdateWindowSurfaceRects(window_, repainted.data(), static_cast<int>(repainted.size()));
+      quiet = renderer_->repaintedOverStillPicture();
     }
     drawingSeconds_ += ThreadSeconds() - before;
     shown_.swap(frame.drawList);
     redraw_ = false;
     ++framesDrawn_;
   }
+  quietFrames_ = quiet ? quietFrames_ + 1 : 0;
   ++framesPresented_;
   audio_->Apply(frame.audio);
   for (const std::string& url : frame.linksOpened)

@@ -36,11 +36,14 @@ class SdlBackend : public Backend {
 
   InputSnapshot PollInput() override;
   void Present(FrameOutput& frame) override;
+  // False for a frame Present will leave out (see restingFrames()), so its
+  // draw list is not built.
+  bool drawsFrames() const override { return !SkipsNextFrame(); }
 
   // Takes the window's pending events: input for the coming frame; focus,
   // minimising and size changes go to `engine` at once. Also keeps the screen
-  // awake while the game asks for it.
-  void PumpEvents(Engine& engine);
+  // awake while the game asks for it. Returns whether there were any.
+  bool PumpEvents(Engine& engine);
   // The player closed the window (or the process was asked to end).
   bool closeRequested() const { return closeRequested_; }
   bool minimized() const { return minimized_; }
@@ -57,8 +60,26 @@ class SdlBackend : public Backend {
   long long framesDrawn() const { return framesDrawn_; }
   // Processor time this thread spent drawing and presenting, in seconds.
   double drawingSeconds() const { return drawingSeconds_; }
+  // The window has shown a board at rest for a while: the still picture of
+  // the board is kept, and frames changed nothing or only what lies over it
+  // (a hint pulsing). The game loop then steps every other frame's time. A
+  // page merely unchanged does not rest: work may go on behind it frame by
+  // frame (a level loading).
+  bool resting() const { return quietFrames_ >= kQuietFrames && renderer_->keepsStillPicture(); }
+  // The loop let one frame's time pass without a frame; at rest the next
+  // frame is drawn (the one left out stood for the frame skipped at rest).
+  void NoteFrameLeftOut() { restedLast_ = true; }
 
  private:
+  // Quiet frames in a row before the window counts as resting.
+  static constexpr int kQuietFrames = 30;
+  // At rest (only a hint pulsing over the kept still picture of the board)
+  // every other frame is drawn: half the work, and a slow pulse looks the
+  // same at 30 pictures a second. A frame left out is drawn with the next.
+  bool SkipsNextFrame() const {
+    return !redraw_ && keepsPixels_ && !renderer_->wantsWholeRedraw() &&
+           renderer_->keepsStillPicture() && !restedLast_;
+  }
   void UpdateScreenSize(Engine* engine);
   void SetMinimized(Engine& engine, bool minimized);
 
@@ -79,5 +100,6 @@ class SdlBackend : public Backend {
   std::vector<DrawItem> shown_;  // what the window shows now
   bool redraw_ = true;           // the window lost its picture (shown, resized, exposed)
   bool restedLast_ = false;      // the last frame at rest was not drawn
+  int quietFrames_ = 0;  // frames in a row that showed nothing new but over the still picture
   double drawingSeconds_ = 0;
 };

@@ -18,8 +18,9 @@ constexpr double kPacedFrame = 1.0 / 60.0;
 int SdlGameLoop::Run(Engine& engine, SdlBackend& backend) {
   const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  bool leftOut = false;
   for (;;) {
-    backend.PumpEvents(engine);
+    const bool events = backend.PumpEvents(engine);
     if (backend.closeRequested() || engine.quitRequested()) break;
     if (backend.minimized()) {
       // Nothing runs while minimised; the frame after is an ordinary one.
@@ -28,12 +29,20 @@ int SdlGameLoop::Run(Engine& engine, SdlBackend& backend) {
       continue;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double dt =
-        std::min(static_cast<double>(now - last) / tick, static_cast<double>(kMaxFrameTime));
-    last = now;
-    engine.Step(static_cast<float>(dt));
+    // A window at rest is stepped every other frame's time, with that time,
+    // as it is drawn then anyway; the first event (a touch, a key) is taken
+    // on the next frame as ever.
+    leftOut = backend.resting() && !events && !leftOut;
+    if (leftOut) {
+      backend.NoteFrameLeftOut();
+    } else {
+      const double dt =
+          std::min(static_cast<double>(now - last) / tick, static_cast<double>(kMaxFrameTime));
+      last = now;
+      engine.Step(static_cast<float>(dt));
+    }
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / tick;
-    if (spent < kPacedFrame * 0.5 || !backend.vsync()) {
+    if (spent < kPacedFrame * 0.5 || !backend.vsync() || leftOut) {
       const double rest = kPacedFrame - spent;
       if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
     }

@@ -70,8 +70,10 @@ void SdlRenderer::Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vect
       const SDL_Rect pixels{static_cast<int>(std::lround(target.x)),
                             static_cast<int>(std::lround(target.y)), w, h};
       SDL_RenderCopy(renderer_, texture, nullptr, &pixels);
-    } else if (SDL_Texture* scaled = fit == Fit::Scaled ? KeptScaled(texture, target) : nullptr) {
-      CopyScaled(scaled, target, color);
+    } else if (const SdlScaledCopies::Kept kept =
+                   fit == Fit::Scaled ? KeptScaled(texture, target) : SdlScaledCopies::Kept{};
+               kept.texture) {
+      CopyScaled(kept.texture, target, color, kept.runs);
     } else if (SDL_Texture* cut = fit == Fit::Scaled ? ScaledWhenCut(texture, target) : nullptr) {
       CopyScaled(cut, target, color);
       SDL_DestroyTexture(cut);
@@ -85,10 +87,21 @@ void SdlRenderer::Copy(SDL_Texture* texture, Vector2 pivot, Vector2 corner, Vect
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderer::CopyScaled(SDL_Texture* scaled, const SDL_FRect& target, Color color) {
+void SdlRenderer::CopyScaled(SDL_Texture* scaled, const SDL_FRect& target, Color color,
+                             const SdlSpanPicture* runs) {
+  const SDL_Rect pixels = WholePixels(target);
+  const bool untinted = Channel(color.r) == 255 && Channel(color.g) == 255 &&
+                        Channel(color.b) == 255 && Channel(color.a) == 255;
+  if (runs && untinted && !SDL_GetRenderTarget(renderer_) &&
+      SdlSpanPicture::CanDrawOnto(straight_)) {
+    // What SDL has gathered so far lies under it.
+    SDL_RenderFlush(renderer_);
+    const SDL_Rect all{0, 0, straight_->w, straight_->h};
+    runs->DrawOnto(straight_, {pixels.x, pixels.y}, clipped_ ? clip_ : all);
+    return;
+  }
   SDL_SetTextureColorMod(scaled, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(scaled, Channel(color.a));
-  const SDL_Rect pixels = WholePixels(target);
   SDL_RenderCopy(renderer_, scaled, nullptr, &pixels);
 }
 
@@ -109,12 +122,12 @@ SDL_Texture* SdlRenderer::ScaledWhenCut(SDL_Texture* texture, const SDL_FRect& t
   return scaled_.Make(texture, pixels.w, pixels.h);
 }
 
-SDL_Texture* SdlRenderer::KeptScaled(SDL_Texture* texture, const SDL_FRect& target) {
-  if (!software_) return nullptr;
+SdlScaledCopies::Kept SdlRenderer::KeptScaled(SDL_Texture* texture, const SDL_FRect& target) {
+  if (!software_) return {};
   const SDL_Rect pixels = WholePixels(target);
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  if (w == pixels.w && h == pixels.h) return nullptr;
+  if (w == pixels.w && h == pixels.h) return {};
   return scaled_.Get(texture, pixels.w, pixels.h, scaled_.ReachesPastEdge(pixels));
 }
 
@@ -207,6 +220,7 @@ void SdlRenderer::Picture(const DrawItem& item) {
 void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
   still_.underLastRepaint = false;
   wholeNext_ = false;
+  overStill_ = false;
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   // A camera's background clears the screen anyway.
@@ -384,12 +398,14 @@ const std::vector<SDL_Rect>& SdlRenderer::DrawChanges(const std::vector<DrawItem
   // for when they are drawn again.
   if (still > 0 && ++still_.framesOver % StillPicture::kTouchEvery == 0)
     for (size_t i = 0; i < still; ++i) boundsOf(i);
+  overStill_ = true;
   for (const SDL_Rect& r : dirty_) {
     Flush();
     clipped_ = true;
     clip_ = r;
     SDL_RenderSetClipRect(renderer_, &r);
     const size_t under = still > 0 && StillPictureCovers(r) ? still : 0;
+    overStill_ = overStill_ && under > 0;
     if (under > 0) {
       // The items under the changes, painted once, are copied back as they are.
       const SDL_Rect from{r.x - still_.area.x, r.y - still_.area.y, r.w, r.h};

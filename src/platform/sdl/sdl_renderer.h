@@ -40,11 +40,18 @@ class SdlRenderer : private DrawItemPainter {
   // whole, even when its draw list is unchanged.
   bool wantsWholeRedraw() const { return wholeNext_; }
   SDL_Rect stillPictureArea() const { return still_.area; }
+  // Everything the last DrawChanges repainted lay over the still picture (a
+  // hint pulsing over a board at rest), or it repainted nothing.
+  bool repaintedOverStillPicture() const { return overStill_; }
   // Lets DrawChanges keep the unchanging bottom of a steady picture (the
   // backdrop, the board, the chips under a flashing hint) painted once in a
   // picture of `pixelFormat`, the target's own, and copy it back under each
   // repaint instead of drawing those items again. For software drawing.
   void KeepStillPicture(Uint32 pixelFormat) { still_.format = pixelFormat; }
+  // The surface the renderer draws on when it has no target texture (the
+  // window's, in software), onto which mostly opaque pictures may be copied
+  // straight, run by run, giving the same pixels; nullptr: never.
+  void DrawStraightOnto(SDL_Surface* surface) { straight_ = surface; }
 
  private:
   // How an upright copy is made: a texture painted at the size shown, copied
@@ -57,11 +64,12 @@ class SdlRenderer : private DrawItemPainter {
             Color color, bool flipX, bool flipY, Fit fit);
   // A kept scaled copy of `texture` for `target` when drawing in software
   // (see SdlScaledCopies); else nullptr. `texture` lives as long as the cache.
-  void CopyScaled(SDL_Texture* scaled, const SDL_FRect& target, Color color);
+  void CopyScaled(SDL_Texture* scaled, const SDL_FRect& target, Color color,
+                  const SdlSpanPicture* runs = nullptr);
   // A one-off scaled copy for a picture the clip cuts, or nullptr when none is needed.
   SDL_Texture* ScaledWhenCut(SDL_Texture* texture, const SDL_FRect& target);
   static constexpr int kLargestCutCopy = 256;
-  SDL_Texture* KeptScaled(SDL_Texture* texture, const SDL_FRect& target);
+  SdlScaledCopies::Kept KeptScaled(SDL_Texture* texture, const SDL_FRect& target);
   void Fill(const std::array<Vector2, 4>& corners, Color color);
   void ClearTo(const DrawItem& item) override;
   void Rectangle(const DrawItem& item) override;
@@ -80,6 +88,9 @@ class SdlRenderer : private DrawItemPainter {
   size_t StillPictureFor(const std::vector<DrawItem>& items, size_t head);
   // True when the still picture holds every pixel of `r`.
   bool StillPictureCovers(const SDL_Rect& r) const;
+  // Painting the still picture again over this repaint too keeps it at most
+  // four times as large (a change far away from it is repainted whole instead).
+  bool WorthGrowing() const;
   void DropStillPicture();
   // Sends the triangles gathered so far.
   void Flush();
@@ -98,13 +109,15 @@ class SdlRenderer : private DrawItemPainter {
   std::vector<SDL_Rect> bounds_;  // of the items being drawn by DrawChanges
   std::vector<SDL_Rect> dirty_;
   struct StillPicture {
-    static constexpr int kSteadyFrames = 60;  // repaints with the same unchanged start
-    static constexpr size_t kFewest = 8;      // items worth a picture of their own
-    static constexpr int kMargin = 16;        // pixels kept around the changes seen
-    static constexpr int kTouchEvery = 30;    // repaints between looks at what it shows
-    long long framesOver = 0;                 // repaints over it
-    bool underLastRepaint = false;            // it showed under the last list drawn
-    Uint32 format = 0;                        // 0: not kept
+    // Repaints with the same unchanged start: half a hint's pulse, the
+    // size it grows to; it is painted again should a repaint reach past it.
+    static constexpr int kSteadyFrames = 24;
+    static constexpr size_t kFewest = 8;    // items worth a picture of their own
+    static constexpr int kMargin = 16;      // pixels kept around the changes seen
+    static constexpr int kTouchEvery = 30;  // repaints between looks at what it shows
+    long long framesOver = 0;               // repaints over it
+    bool underLastRepaint = false;          // it showed under the last list drawn
+    Uint32 format = 0;                      // 0: not kept
     SDL_Texture* texture = nullptr;
     SDL_Rect area{};  // of the screen it shows (pixels, y down)
     int screenWidth = 0, screenHeight = 0;
@@ -114,6 +127,8 @@ class SdlRenderer : private DrawItemPainter {
     SDL_Rect steadyArea{};  // around the repaints of the steady frames
   } still_;
   bool wholeNext_ = false;
+  bool overStill_ = false;
+  SDL_Surface* straight_ = nullptr;
   bool clipped_ = false;  // the target has a clip rectangle, `clip_`
   SDL_Rect clip_{};
 };

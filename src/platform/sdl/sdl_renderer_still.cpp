@@ -13,6 +13,13 @@ void SdlRenderer::DropStillPicture() {
   still_.underLastRepaint = false;
 }
 
+bool SdlRenderer::WorthGrowing() const {
+  SDL_Rect grown = still_.steadyArea;
+  for (const SDL_Rect& r : dirty_) SDL_UnionRect(&grown, &r, &grown);
+  const long long m = 2 * StillPicture::kMargin;
+  return static_cast<long long>(grown.w + m) * (grown.h + m) <= 4LL * still_.area.w * still_.area.h;
+}
+
 bool SdlRenderer::StillPictureCovers(const SDL_Rect& r) const {
   SDL_Rect both;
   return SDL_IntersectRect(&r, &still_.area, &both) && SDL_RectEquals(&both, &r);
@@ -30,8 +37,18 @@ size_t SdlRenderer::StillPictureFor(const std::vector<DrawItem>& items, size_t h
   if (kept > 0 && kept <= head &&
       (still_.underLastRepaint ||
        std::equal(still_.items.begin(), still_.items.end(), items.begin()))) {
-    still_.underLastRepaint = true;
-    return kept;
+    if (std::all_of(dirty_.begin(), dirty_.end(),
+                    [&](const SDL_Rect& r) { return StillPictureCovers(r); }) ||
+        !WorthGrowing()) {
+      still_.underLastRepaint = true;
+      return kept;
+    }
+    // A change reached past it (a hint's chip grew larger than while it was
+    // first seen): this repaint draws everything, and the next paints the
+    // still picture again over the part of the screen seen so far.
+    for (const SDL_Rect& r : dirty_) SDL_UnionRect(&still_.steadyArea, &r, &still_.steadyArea);
+    DropStillPicture();
+    return 0;
   }
   // Given back while the board moves: the backdrop's scaled copy serves then.
   DropStillPicture();

@@ -14,9 +14,10 @@ bool SdlScaledCopies::ReachesPastEdge(const SDL_Rect& target) const {
          target.y + target.h > height;
 }
 
-SDL_Texture* SdlScaledCopies::Get(SDL_Texture* picture, int width, int height, bool pastEdge) {
-  if (width <= 0 || height <= 0) return nullptr;
-  if (!pastEdge && (width > kLargestPulse || height > kLargestPulse)) return nullptr;
+SdlScaledCopies::Kept SdlScaledCopies::Get(SDL_Texture* picture, int width, int height,
+                                           bool pastEdge) {
+  if (width <= 0 || height <= 0) return {};
+  if (!pastEdge && (width > kLargestPulse || height > kLargestPulse)) return {};
   Copy& copy = copies_[{picture, width, height}];
   copy.pastEdge = pastEdge;
   if (copy.lastUsed != frame_) {
@@ -27,13 +28,17 @@ SDL_Texture* SdlScaledCopies::Get(SDL_Texture* picture, int width, int height, b
   const bool worth =
       copy.pastEdge ? copy.frames >= kSteadyFrames || copy.wasKept : copy.frames >= kPulseFrames;
   if (!copy.scaled && worth) {
-    copy.scaled = Make(picture, width, height);
+    std::vector<Uint32> pixels;
+    copy.scaled = Make(picture, width, height, copy.pastEdge ? nullptr : &pixels);
     copy.wasKept = copy.scaled != nullptr;
+    if (copy.scaled && !pixels.empty())
+      copy.runs = std::make_unique<SdlSpanPicture>(pixels.data(), width, height, width * 4);
   }
-  return copy.scaled;
+  return {copy.scaled, copy.scaled ? copy.runs.get() : nullptr};
 }
 
-SDL_Texture* SdlScaledCopies::Make(SDL_Texture* picture, int width, int height) {
+SDL_Texture* SdlScaledCopies::Make(SDL_Texture* picture, int width, int height,
+                                   std::vector<Uint32>* pixels) {
   Uint32 format = 0;
   SDL_QueryTexture(picture, &format, nullptr, nullptr, nullptr);
   SDL_Texture* scaled =
@@ -52,6 +57,12 @@ SDL_Texture* SdlScaledCopies::Make(SDL_Texture* picture, int width, int height) 
   SDL_SetTextureAlphaMod(picture, 255);
   SDL_SetRenderTarget(renderer_, scaled);
   SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
+  if (pixels) {
+    pixels->resize(static_cast<size_t>(width) * height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->data(),
+                             width * 4) != 0)
+      pixels->clear();
+  }
   SDL_SetRenderTarget(renderer_, target);
   SDL_SetTextureBlendMode(picture, blend);
   SDL_SetTextureBlendMode(scaled, blend);
@@ -68,6 +79,7 @@ void SdlScaledCopies::EndFrame() {
     if (copy.scaled && unused > keep) {
       SDL_DestroyTexture(copy.scaled);
       copy.scaled = nullptr;
+      copy.runs.reset();
     }
     const bool remembered = copy.pastEdge && copy.wasKept && unused <= kRememberFrames;
     it = !copy.scaled && !remembered && unused > keep ? copies_.erase(it) : std::next(it);

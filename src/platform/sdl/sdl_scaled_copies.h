@@ -3,7 +3,11 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <tuple>
+#include <vector>
+
+#include "platform/sdl/sdl_span_picture.h"
 
 // Pictures SDL's software renderer would scale again on every copy, kept
 // scaled once, made the same way, so they are copied pixel for pixel instead:
@@ -19,6 +23,13 @@ class SdlScaledCopies {
   SdlScaledCopies(const SdlScaledCopies&) = delete;
   SdlScaledCopies& operator=(const SdlScaledCopies&) = delete;
 
+  // A kept copy; a small one also as runs of its rows, for drawing it
+  // untinted straight onto the window.
+  struct Kept {
+    SDL_Texture* texture = nullptr;
+    const SdlSpanPicture* runs = nullptr;
+  };
+
   // True when copying onto `target` (whole pixels, y down) is the costly case.
   bool ReachesPastEdge(const SDL_Rect& target) const;
   // `picture` scaled to `width` x `height` once that is worth keeping, else
@@ -27,10 +38,11 @@ class SdlScaledCopies {
   // asked for at that size on a few frames lately (a pulse comes back to its
   // sizes; a chip shrinking away does not). `picture` must outlive the copies.
   // The target's clip is kept.
-  SDL_Texture* Get(SDL_Texture* picture, int width, int height, bool pastEdge);
+  Kept Get(SDL_Texture* picture, int width, int height, bool pastEdge);
   // `picture` scaled to `width` x `height` now, not kept: the caller destroys it.
-  // The target's clip is kept.
-  SDL_Texture* Make(SDL_Texture* picture, int width, int height);
+  // The target's clip is kept. Its pixels (ARGB) go to `pixels` when given.
+  SDL_Texture* Make(SDL_Texture* picture, int width, int height,
+                    std::vector<Uint32>* pixels = nullptr);
   void EndFrame();
   // Copies held now.
   size_t count() const;
@@ -48,6 +60,7 @@ class SdlScaledCopies {
   static constexpr long long kRememberFrames = 3600;
   struct Copy {
     SDL_Texture* scaled = nullptr;
+    std::unique_ptr<SdlSpanPicture> runs;  // a pulse's copy, as runs
     int frames = 0;  // frames it was asked for (consecutive ones, past the edge)
     long long lastUsed = 0;
     bool pastEdge = false;

@@ -18,7 +18,7 @@ SdlSpriteCache::~SdlSpriteCache() {
     if (exact.picture.texture) SDL_DestroyTexture(exact.picture.texture);
 }
 
-SDL_Texture* SdlSpriteCache::Upload(const SpritePicture& picture, std::string_view name) {
+SDL_Texture* SdlSpriteCache::Upload(SpritePicture& picture, std::string_view name) {
   if (picture.empty() ||
       picture.rgba.size() < static_cast<size_t>(picture.width) * picture.height * 4)
     return nullptr;
@@ -30,10 +30,13 @@ SDL_Texture* SdlSpriteCache::Upload(const SpritePicture& picture, std::string_vi
     Log::Error("cannot make a texture for \"" + std::string(name) + "\": " + SDL_GetError());
     return nullptr;
   }
-  std::vector<Uint8> pixels(picture.rgba.size());
+  // Reordered where they lie: a second copy of a picture the size of the
+  // screen (the backdrop, painted as a level opens) would raise the game's
+  // peak memory by as much.
   SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(),
-                    picture.width * 4, SDL_PIXELFORMAT_ARGB8888, pixels.data(), picture.width * 4);
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), picture.width * 4);
+                    picture.width * 4, SDL_PIXELFORMAT_ARGB8888, picture.rgba.data(),
+                    picture.width * 4);
+  SDL_UpdateTexture(texture, nullptr, picture.rgba.data(), picture.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
 }
@@ -43,7 +46,7 @@ SDL_Texture* SdlSpriteCache::Get(std::string_view name) {
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
-  const SpritePicture picture = painter_ ? painter_(name, 0) : SpritePicture{};
+  SpritePicture picture = painter_ ? painter_(name, 0) : SpritePicture{};
   SDL_Texture* texture = Upload(picture, name);
   if (!texture) Log::Warning("no picture for the sprite \"" + std::string(name) + "\"");
   textures_.emplace(std::string(name),
@@ -73,7 +76,7 @@ SdlSpriteCache::Picture SdlSpriteCache::Get(std::string_view name, float width, 
   if (wish.frames < kSteadyFrames || paintsThisFrame_ >= kPaintsPerFrame) return fallback;
   ++paintsThisFrame_;
   wishes_.erase(wished);
-  const SpritePicture painted = painter_(name, h);
+  SpritePicture painted = painter_(name, h);
   Exact exact;
   exact.lastUsed = frame_;
   // A picture stretched out of its own shape keeps being scaled.

@@ -75,7 +75,8 @@ class SdlSpriteCache {
     long long lastFrame = -2;  // never seen
     int frames = 0;
   };
-  SDL_Texture* Upload(const SpritePicture& picture, std::string_view name);
+  // Makes the texture of `picture`, whose pixels it reorders on the way.
+  SDL_Texture* Upload(SpritePicture& picture, std::string_view name);
 
   SDL_Renderer* renderer_;
   SpritePainter painter_;
