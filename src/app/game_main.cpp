@@ -40,7 +40,7 @@ class RunReport {
     if (++frames_ == 1) Log::Info(Since("first frame"));
     if (boardShown_ || !GameCamera::main || !GameCamera::main->playing) return;
     for (const DrawItem& item : frame.drawList)
-      if (item.sprite.rfind("chip_", 0) == 0) {
+      if (item.sprite.starts_with("chip_")) {
         boardShown_ = true;
         Log::Info(Since("board on screen"));
         return;

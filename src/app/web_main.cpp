@@ -140,9 +140,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sugar_probe() {
     if (item.kind == DrawItem::Kind::Text || item.kind == DrawItem::Kind::UIText) {
       const Vector2 centre = item.position + Vector2{(0.5f - item.pivot.x) * item.size.x,
                                                      (0.5f - item.pivot.y) * item.size.y};
-      texts.push_back({{"text", item.text}, {"at", PagePoint(centre)}});
+      texts.push_back({{"text", item.label().text}, {"at", PagePoint(centre)}});
     } else if (!item.sprite.empty()) {
-      ++sprites[item.sprite];
+      ++sprites[item.sprite.str()];
     }
   }
   out["texts"] = texts;

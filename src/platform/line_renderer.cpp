@@ -20,22 +20,26 @@ void LineRenderer::AppendDrawItems(const RenderView& view, std::vector<DrawItem>
   if (positions.size() < 2) return;
   Affine2 toScreen =
       useWorldSpace ? view.worldToScreen : view.worldToScreen * transform().LocalToWorld();
-  DrawItem item;
+  // Built in place (its points reuse a kept line's room) and taken back when off screen.
+  DrawItem& item = out.emplace_back();
   item.kind = DrawItem::Kind::Line;
-  item.points.reserve(positions.size());
+  LineShape& line = item.EditLine();
+  line.points.reserve(positions.size());
   Vector2 low{1e30f, 1e30f}, high{-1e30f, -1e30f};
   for (const Vector3& p : positions) {
     Vector2 s = toScreen.Apply(p.xy());
     low = {std::min(low.x, s.x), std::min(low.y, s.y)};
     high = {std::max(high.x, s.x), std::max(high.y, s.y)};
-    item.points.push_back(s);
+    line.points.push_back(s);
   }
-  item.width = startWidth * view.pixelsPerUnit;
-  item.endWidth = endWidth * view.pixelsPerUnit;
-  float margin = std::max(item.width, item.endWidth);
+  line.width = startWidth * view.pixelsPerUnit;
+  line.endWidth = endWidth * view.pixelsPerUnit;
+  float margin = std::max(line.width, line.endWidth);
   Vector2 half = (high - low) * 0.5f;
-  if (!view.Touches(low + half, half.magnitude() + margin)) return;
+  if (!view.Touches(low + half, half.magnitude() + margin)) {
+    out.pop_back();
+    return;
+  }
   item.color = startColor;
-  item.endColor = endColor;
-  out.push_back(std::move(item));
+  line.endColor = endColor;
 }

@@ -162,6 +162,8 @@ void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawIte
   // A camera that neither turns nor stretches (every camera of the game) keeps
   // a particle's turn as it is: no trigonometry for the hundreds of a blast.
   const bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.a == m.d;
+  shownName_.Follow(sprite);
+  const SpriteName name = shownName_;
   for (const Particle& p : particles_) {
     // One division for the size and the colour.
     const float life = LifeFraction(p);
@@ -175,7 +177,7 @@ void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawIte
       item.position = at;
       item.size = {pixels, pixels};
       item.rotation = HalfTurnRange(p.rotation);
-      item.sprite = sprite;
+      item.sprite = name;
       item.color = ColorAt(p, life);
       continue;
     }
@@ -183,7 +185,7 @@ void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawIte
     item.kind = DrawItem::Kind::Particle;
     PlaceQuad(item, m * Affine2::TRS(p.position, p.rotation, {size, size}), {1, 1}, {0.5f, 0.5f});
     if (!view.Touches(item.position, item.size.magnitude())) continue;
-    item.sprite = sprite;
+    item.sprite = name;
     item.color = ColorAt(p, life);
     out.push_back(std::move(item));
   }

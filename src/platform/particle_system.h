@@ -7,6 +7,7 @@
 #include "platform/gradient.h"
 #include "platform/random.h"
 #include "platform/renderer.h"
+#include "platform/sprite_name.h"
 
 // Particles emitted from the object's position and simulated by the engine
 // once a frame on game time (they stop while the game is paused). Particles
@@ -91,6 +92,7 @@ class ParticleSystem : public Renderer {
   void EmitOverCycle(float dt);
 
   std::vector<Particle> particles_;
+  mutable SpriteName shownName_;  // `sprite`, as last drawn
   RandomGenerator random_;
   bool seeded_ = false;
   bool playOnAwakePending_ = false;  // decided at the next simulation, once settings are made

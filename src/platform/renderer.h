@@ -8,6 +8,7 @@
 #include "platform/draw_item.h"
 #include "platform/render_registry.h"
 #include "platform/render_view.h"
+#include "platform/same_text.h"
 #include "platform/sorting_layers.h"
 
 // Base of the world renderers: data only, turned into draw items by the
@@ -25,7 +26,7 @@ class Renderer : public Component {
   // Drawing position of `sortingLayerName`, looked up again only when it changed.
   int sortingLayerIndex() const {
     if (cachedLayersVersion_ == SortingLayers::version() &&
-        SameName(cachedLayerName_, sortingLayerName))
+        SameText(cachedLayerName_, sortingLayerName))
       return cachedLayerIndex_;
     return LookUpLayerIndex();
   }
@@ -41,13 +42,6 @@ class Renderer : public Component {
     int order = 0;
   };
   mutable DrawPlace drawPlace_;
-  // Asked of every renderer every frame: a few characters compared in place.
-  static bool SameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-      if (a[i] != b[i]) return false;
-    return true;
-  }
   int LookUpLayerIndex() const;
   mutable std::string cachedLayerName_;
   mutable int cachedLayerIndex_ = 0;

@@ -25,6 +25,7 @@ void SpriteRenderer::AppendDrawItems(const RenderView& view, std::vector<DrawIte
   item.rotation = p.rotation;
   item.flipX = p.shownFlipX;
   item.flipY = p.shownFlipY;
-  item.sprite = sprite;
+  shownName_.Follow(sprite);
+  item.sprite = shownName_;
   item.color = color_;
 }

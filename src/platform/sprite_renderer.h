@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/renderer.h"
+#include "platform/sprite_name.h"
 #include "platform/tintable.h"
 
 // A picture from the content, `size` world units large before its object's
@@ -37,4 +38,5 @@ class SpriteRenderer : public Renderer, public Tintable {
 
   Color color_ = Color::White();
   mutable Placement placed_;
+  mutable SpriteName shownName_;  // `sprite`, as last drawn
 };

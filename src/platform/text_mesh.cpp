@@ -8,10 +8,11 @@ void TextMesh::AppendDrawItems(const RenderView& view, std::vector<DrawItem>& ou
   item.kind = DrawItem::Kind::Text;
   float pixelsPerUnit =
       PlaceQuad(item, view.worldToScreen * transform().LocalToWorld(), {0, 0}, {0.5f, 0.5f});
-  item.text = text;
-  item.fontSize = lineHeight() * pixelsPerUnit;
-  item.anchor = anchor;
-  item.alignment = alignment;
+  TextLabel& label = item.EditLabel();
+  label.text = text;
+  label.fontSize = lineHeight() * pixelsPerUnit;
+  label.anchor = anchor;
+  label.alignment = alignment;
   item.color = color_;
   out.push_back(std::move(item));
 }

@@ -4,7 +4,8 @@ void UIImage::AppendDrawItem(const UIFrame& frame, std::vector<DrawItem>& out) c
   DrawItem item;
   item.kind = DrawItem::Kind::UIImage;
   PlaceInFrame(item, frame);
-  item.sprite = sprite;
+  shownName_.Follow(sprite);
+  item.sprite = shownName_;
   item.color = color();
   out.push_back(std::move(item));
 }

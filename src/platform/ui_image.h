@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/sprite_name.h"
 #include "platform/ui_graphic.h"
 
 // A picture filling its object's rectangle.
@@ -10,4 +11,7 @@ class UIImage : public UIGraphic {
   std::string sprite;  // content name; "" fills the rectangle with the colour
 
   void AppendDrawItem(const UIFrame& frame, std::vector<DrawItem>& out) const override;
+
+ private:
+  mutable SpriteName shownName_;  // `sprite`, as last drawn
 };

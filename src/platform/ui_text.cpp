@@ -5,11 +5,12 @@ void UIText::AppendDrawItem(const UIFrame& frame, std::vector<DrawItem>& out) co
   DrawItem item;
   item.kind = DrawItem::Kind::UIText;
   float pixelsPerUnit = PlaceInFrame(item, frame);
-  item.text = text;
-  item.fontSize = static_cast<float>(fontSize) * pixelsPerUnit;
-  item.anchor = alignment;
-  item.alignment = AlignmentOf(alignment);
-  item.wrap = wrap;
+  TextLabel& label = item.EditLabel();
+  label.text = text;
+  label.fontSize = static_cast<float>(fontSize) * pixelsPerUnit;
+  label.anchor = alignment;
+  label.alignment = AlignmentOf(alignment);
+  label.wrap = wrap;
   item.color = color();
   out.push_back(std::move(item));
 }

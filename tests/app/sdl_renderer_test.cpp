@@ -59,9 +59,8 @@ TEST_F(SdlRendererTest, ShowsAClippedItemOnlyInsideItsClip) {
   chip.clip = {20, 20, 60, 50};  // up to y = 70
   DrawItem line;
   line.kind = DrawItem::Kind::Line;
-  line.points = {{5, 90}, {95, 90}};
-  line.width = line.endWidth = 6;
-  line.color = line.endColor = Color{0, 1, 0, 1};
+  line.color = Color{0, 1, 0, 1};
+  line.EditLine() = {{{5, 90}, {95, 90}}, 6, 6, Color{0, 1, 0, 1}};
   canvas.Draw({chip, line});
   EXPECT_EQ(At(50, 60), Seen::Red) << "inside the clip";
   EXPECT_EQ(At(50, 75), Seen::Background) << "above the clip's top edge";
@@ -111,11 +110,8 @@ TEST_F(SdlRendererTest, ClearsToTheCameraBackgroundAndDrawsLaterItemsOnTop) {
 TEST_F(SdlRendererTest, DrawsLinesWithTheirWidthsAndColours) {
   DrawItem line;
   line.kind = DrawItem::Kind::Line;
-  line.points = {{10, 50}, {50, 50}, {50, 90}};
-  line.width = 8;
-  line.endWidth = 8;
   line.color = {1, 0, 0, 1};
-  line.endColor = {0, 0, 1, 1};
+  line.EditLine() = {{{10, 50}, {50, 50}, {50, 90}}, 8, 8, {0, 0, 1, 1}};
   canvas.Draw({line});
   EXPECT_EQ(At(12, 50), Seen::Red) << "the first colour at the start";
   EXPECT_EQ(At(50, 88), Seen::Blue) << "the last colour at the end";
@@ -132,8 +128,8 @@ struct Spread {
 DrawItem TextItem(const char* words, float fontSize, Vector2 position, Vector2 size) {
   DrawItem text;
   text.kind = DrawItem::Kind::UIText;
-  text.text = words;
-  text.fontSize = fontSize;
+  text.EditLabel().text = words;
+  text.EditLabel().fontSize = fontSize;
   text.position = position;
   text.size = size;
   return text;
@@ -143,7 +139,7 @@ class SdlTextTest : public SdlRendererTest {
  protected:
   Spread Text(TextAnchor anchor) {
     DrawItem text = TextItem("Ab", 20, {50, 50}, {90, 90});
-    text.anchor = anchor;
+    text.EditLabel().anchor = anchor;
     canvas.Draw({text});
     Spread s;
     for (int x = 0; x < 100; ++x)
@@ -181,9 +177,8 @@ std::vector<DrawItem> Board() {
   items.push_back(turned);
   DrawItem line;
   line.kind = DrawItem::Kind::Line;
-  line.points = {{20, 170}, {90, 150}, {160, 175}};
-  line.width = line.endWidth = 6;
-  line.color = line.endColor = {0, 1, 0, 1};
+  line.color = {0, 1, 0, 1};
+  line.EditLine() = {{{20, 170}, {90, 150}, {160, 175}}, 6, 6, {0, 1, 0, 1}};
   items.push_back(line);
   items.push_back(TextItem("Moves 20", 18, {100, 90}, {120, 24}));
   return items;
@@ -213,10 +208,11 @@ TEST(SdlRendererChanges, RepaintingTheChangesGivesTheWholePicture) {
        [](std::vector<DrawItem>& b) {
          b.insert(b.begin() + 5, SpriteItem("red", {60, 60}, {30, 30}));
        }},
-      {"the text changes", [](std::vector<DrawItem>& b) { b[9].text = "Moves 19 left"; }},
+      {"the text changes",
+       [](std::vector<DrawItem>& b) { b[9].EditLabel().text = "Moves 19 left"; }},
       {"the line bends",
        [](std::vector<DrawItem>& b) {
-         b[8].points[1] = {90, 120};
+         b[8].EditLine().points[1] = {90, 120};
        }},
       {"the background changes",
        [](std::vector<DrawItem>& b) {
@@ -420,7 +416,7 @@ TEST(SdlRendererChanges, APulsingHintIsRepaintedFromKeptCopiesOverAStillPart) {
     DrawItem hint = SpriteItem("halves", {120, 60}, {30 + grow, 30 + grow});
     hint.color = {1, 1, 1, 0.9f};
     items.insert(items.begin() + 9, hint);
-    items.back().text = moves;
+    items.back().EditLabel().text = moves;
     return items;
   };
   SoftwareCanvas changed{200, 200};

@@ -98,7 +98,7 @@ SDL_Color SoftwareCanvas::At(int x, int y) const {
 DrawItem SpriteItem(const char* sprite, Vector2 position, Vector2 size) {
   DrawItem item;
   item.kind = DrawItem::Kind::Sprite;
-  item.sprite = sprite;
+  item.sprite = SpriteName(sprite);
   item.position = position;
   item.size = size;
   return item;

@@ -33,7 +33,7 @@ TEST_F(BoardClip, RefillChipsAreNeverDrawnOutsideTheBoardsFrame) {
     if (!any) return;
     bool above = false;
     for (const DrawItem& item : drawn) {
-      if (item.kind != DrawItem::Kind::Sprite || item.sprite.rfind("chip_", 0) != 0) continue;
+      if (item.kind != DrawItem::Kind::Sprite || !item.sprite.starts_with("chip_")) continue;
       ++chipsSeen;
       const Rect placed = Bounds(item);
       above = above || placed.yMax() > board.yMax() + 1;

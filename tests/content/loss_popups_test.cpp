@@ -27,7 +27,7 @@ class LossPopups : public GameTest, public ::testing::WithParamInterface<LimitCa
  protected:
   bool Shows(const std::string& text) {
     for (const DrawItem& item : driver.backend().lastFrame().drawList)
-      if (item.kind == DrawItem::Kind::UIText && item.text == text) return true;
+      if (item.kind == DrawItem::Kind::UIText && item.label().text == text) return true;
     return false;
   }
 };

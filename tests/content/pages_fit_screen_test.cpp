@@ -31,16 +31,19 @@ void PrintTo(const ScreenSize& s, std::ostream* out) {
 Rect Covered(const DrawItem& item) {
   const Rect box = Bounds(item);
   if (item.kind != DrawItem::Kind::UIText) return box;
-  const float w = std::min(box.width, 0.55f * item.fontSize * static_cast<float>(item.text.size()));
-  const float h = std::min(box.height, item.fontSize);
-  const int a = static_cast<int>(item.anchor);
+  const TextLabel& label = item.label();
+  const float w =
+      std::min(box.width, 0.55f * label.fontSize * static_cast<float>(label.text.size()));
+  const float h = std::min(box.height, label.fontSize);
+  const int a = static_cast<int>(label.anchor);
   const float u = static_cast<float>(a % 3) * 0.5f, v = 1.f - static_cast<float>(a / 3) * 0.5f;
   return {box.x + u * (box.width - w), box.y + v * (box.height - h), w, h};
 }
 
 std::string Describe(const DrawItem& item) {
   const Rect r = Covered(item);
-  return (item.text.empty() ? "picture \"" + item.sprite + "\"" : "text \"" + item.text + "\"") +
+  const std::string& text = item.label().text;
+  return (text.empty() ? "picture \"" + item.sprite.str() + "\"" : "text \"" + text + "\"") +
          " at " + std::to_string(static_cast<int>(r.x)) + "," +
          std::to_string(static_cast<int>(r.y)) + " size " +
          std::to_string(static_cast<int>(r.width)) + "x" +
@@ -68,7 +71,7 @@ class PagesFitScreen : public GameTest, public ::testing::WithParamInterface<Scr
     for (const DrawItem& item : Drawn()) {
       const bool ui = item.kind == DrawItem::Kind::UIImage || item.kind == DrawItem::Kind::UIText;
       if (!ui || item.color.a <= 0.01f) continue;
-      if (item.kind == DrawItem::Kind::UIText && item.text.empty()) continue;
+      if (item.kind == DrawItem::Kind::UIText && item.label().text.empty()) continue;
       if (sprite && item.sprite != sprite) continue;
       found.push_back(&item);
     }

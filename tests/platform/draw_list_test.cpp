@@ -240,13 +240,15 @@ TEST_F(DrawListTest, LinesAndTextsCarryPixelGeometry) {
     if (item.kind == DrawItem::Kind::Text) textItem = &item;
   }
   ASSERT_TRUE(lineItem && textItem);
-  EXPECT_EQ(lineItem->points, (std::vector<Vector2>{{732, 1152}, {924, 1152}, {924, 1344}}));
-  EXPECT_FLOAT_EQ(lineItem->width, 96);
+  const LineShape& shape = lineItem->line();
+  EXPECT_EQ(shape.points, (std::vector<Vector2>{{732, 1152}, {924, 1152}, {924, 1344}}));
+  EXPECT_FLOAT_EQ(shape.width, 96);
   EXPECT_EQ(lineItem->color, (Color{1, 1, 0, 0.5f}));
-  EXPECT_EQ(lineItem->endColor, (Color{1, 1, 0, 0.5f}));
-  EXPECT_EQ(textItem->text, "+60");
-  EXPECT_FLOAT_EQ(textItem->fontSize, 192);
-  EXPECT_EQ(textItem->anchor, TextAnchor::LowerCenter);
+  EXPECT_EQ(shape.endColor, (Color{1, 1, 0, 0.5f}));
+  const TextLabel& label = textItem->label();
+  EXPECT_EQ(label.text, "+60");
+  EXPECT_FLOAT_EQ(label.fontSize, 192);
+  EXPECT_EQ(label.anchor, TextAnchor::LowerCenter);
   EXPECT_EQ(textItem->position, (Vector2{540, 960}));
 }
 
@@ -266,8 +268,8 @@ TEST_F(DrawListTest, InterfaceTextScalesWithTheCanvas) {
   const DrawItem& item = Drawn().back();
   EXPECT_EQ(item.kind, DrawItem::Kind::UIText);
   EXPECT_EQ(item.camera, -1);
-  EXPECT_FLOAT_EQ(item.fontSize, 30);
-  EXPECT_EQ(item.alignment, TextAlignment::Right);
+  EXPECT_FLOAT_EQ(item.label().fontSize, 30);
+  EXPECT_EQ(item.label().alignment, TextAlignment::Right);
   EXPECT_EQ(item.Corners()[0], (Vector2{195, 455}));
   EXPECT_EQ(item.Corners()[2], (Vector2{345, 505}));
 }

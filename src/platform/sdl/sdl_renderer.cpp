@@ -144,15 +144,16 @@ void SdlRenderer::Line(const DrawItem& item) {
 
 void SdlRenderer::Text(const DrawItem& item) {
   if (!text_) return;
-  const float wrapWidth = item.wrap ? item.size.x : 0.f;
-  SdlText::Block block = text_->Render(item.text, item.fontSize, wrapWidth, item.alignment);
+  const TextLabel& label = item.label();
+  const float wrapWidth = label.wrap ? item.size.x : 0.f;
+  SdlText::Block block = text_->Render(label.text, label.fontSize, wrapWidth, label.alignment);
   if (!block.texture) return;
   // The block sits by its anchor inside the rectangle; a rectangle of size 0
   // puts the anchor's point of the block at the position.
   const Vector2 block_size{static_cast<float>(block.width), static_cast<float>(block.height)};
   const Vector2 corner{
-      -item.pivot.x * item.size.x + HorizontalPlace(item.anchor) * (item.size.x - block_size.x),
-      -item.pivot.y * item.size.y + VerticalPlace(item.anchor) * (item.size.y - block_size.y)};
+      -item.pivot.x * item.size.x + HorizontalPlace(label.anchor) * (item.size.x - block_size.x),
+      -item.pivot.y * item.size.y + VerticalPlace(label.anchor) * (item.size.y - block_size.y)};
   Copy(block.texture, item.position, corner, block_size, item.rotation, item.color, false, false,
        Fit::AsGiven);
 }
@@ -313,28 +314,30 @@ SDL_Rect SdlRenderer::Bounds(const DrawItem& item) {
       return ofCorners(item.Corners(), grow);
     }
     case DrawItem::Kind::Line: {
-      if (item.points.empty()) return {0, 0, 0, 0};
-      float left = item.points[0].x, right = left, low = item.points[0].y, high = low;
-      for (const Vector2& p : item.points) {
+      const LineShape& line = item.line();
+      if (line.points.empty()) return {0, 0, 0, 0};
+      float left = line.points[0].x, right = left, low = line.points[0].y, high = low;
+      for (const Vector2& p : line.points) {
         left = std::min(left, p.x), right = std::max(right, p.x);
         low = std::min(low, p.y), high = std::max(high, p.y);
       }
-      const float w = std::max(item.width, item.endWidth);
+      const float w = std::max(line.width, line.endWidth);
       return Around(left - w, h - high - w, right + w, h - low + w);
     }
     case DrawItem::Kind::Text:
     case DrawItem::Kind::UIText: {
       if (!text_) return {0, 0, 0, 0};
-      const float wrapWidth = item.wrap ? item.size.x : 0.f;
+      const TextLabel& label = item.label();
+      const float wrapWidth = label.wrap ? item.size.x : 0.f;
       const SdlText::Block block =
-          text_->Render(item.text, item.fontSize, wrapWidth, item.alignment);
+          text_->Render(label.text, label.fontSize, wrapWidth, label.alignment);
       if (!block.texture) return {0, 0, 0, 0};
       // The block's own rectangle, placed as Text places it, turned as the item is.
       DrawItem box = item;
       const Vector2 size{static_cast<float>(block.width), static_cast<float>(block.height)};
       const Vector2 corner{
-          -item.pivot.x * item.size.x + HorizontalPlace(item.anchor) * (item.size.x - size.x),
-          -item.pivot.y * item.size.y + VerticalPlace(item.anchor) * (item.size.y - size.y)};
+          -item.pivot.x * item.size.x + HorizontalPlace(label.anchor) * (item.size.x - size.x),
+          -item.pivot.y * item.size.y + VerticalPlace(label.anchor) * (item.size.y - size.y)};
       box.size = size;
       box.pivot = {size.x > 0 ? -corner.x / size.x : 0, size.y > 0 ? -corner.y / size.y : 0};
       return ofCorners(box.Corners(), 0);

@@ -92,11 +92,12 @@ void WebRenderer::Line(const DrawItem& item) {
 }
 
 void WebRenderer::Text(const DrawItem& item) {
-  if (item.text.empty() || item.fontSize <= 0.5f) return;
+  const TextLabel& label = item.label();
+  if (label.text.empty() || label.fontSize <= 0.5f) return;
   const CanvasTransform t = Place(item.position, item.rotation, {0, 0}, height_, false, false);
-  sugar_text(item.text.c_str(), item.fontSize, item.wrap ? item.size.x : 0.f,
-             static_cast<int>(item.alignment), HorizontalPlace(item.anchor),
-             VerticalPlace(item.anchor), item.pivot.x, item.pivot.y, item.size.x, item.size.y, t.a,
+  sugar_text(label.text.c_str(), label.fontSize, label.wrap ? item.size.x : 0.f,
+             static_cast<int>(label.alignment), HorizontalPlace(label.anchor),
+             VerticalPlace(label.anchor), item.pivot.x, item.pivot.y, item.size.x, item.size.y, t.a,
              t.b, t.c, t.d, t.e, t.f, item.color.r, item.color.g, item.color.b, item.color.a);
 }
 
