@@ -112,21 +112,29 @@ TEST_P(WindowLayout, ShowsTheBoardAndTheHudWholeWhereTheLayoutPutsThem) {
     shot = display.Screenshot();
   } while ((shot.empty() || !Pink(PixelAt(shot, pauseFace))) &&
            std::chrono::steady_clock::now() < until);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the glide settles
-  shot = display.Screenshot();
+  // Inside the board's top-left cell the dark frame of a slot, never the backdrop's lights;
+  // its centre a chip, brighter than anything behind the board.
+  const Vector2 firstCell{places.board.x + places.board.width * 0.02f,
+                          places.board.yMax() - places.board.height * 0.02f};
+  auto brightest = [](const uint8_t* p) { return std::max({p[0], p[1], p[2]}); };
+  auto boardInPlace = [&](const Image& s) {
+    return brightest(PixelAt(s, firstCell)) < 150 &&
+           brightest(PixelAt(s, places.board.center())) > 150;
+  };
+  // The board glides in by the game's clock, which a loaded machine slows: wait for it to
+  // land rather than for a fixed time; a board that never lands there fails below.
+  const auto landed = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    shot = display.Screenshot();
+  } while ((shot.empty() || !boardInPlace(shot)) && std::chrono::steady_clock::now() < landed);
   ASSERT_FALSE(shot.empty());
   PngWriter::Write(dir + "/window.png", shot);
   const std::string look = " (screenshot: " + dir + "/window.png)";
 
   EXPECT_TRUE(Pink(PixelAt(shot, pauseFace))) << "the pause button" << look;
-  // Inside the board's top-left cell the dark frame of a slot, never the backdrop's lights;
-  // its centre a chip, brighter than anything behind the board.
-  const Vector2 firstCell{places.board.x + places.board.width * 0.02f,
-                          places.board.yMax() - places.board.height * 0.02f};
-  const uint8_t* corner = PixelAt(shot, firstCell);
-  EXPECT_LT(std::max({corner[0], corner[1], corner[2]}), 150) << "a slot's edge" << look;
-  const uint8_t* centre = PixelAt(shot, places.board.center());
-  EXPECT_GT(std::max({centre[0], centre[1], centre[2]}), 150) << "a chip in the middle" << look;
+  EXPECT_LT(brightest(PixelAt(shot, firstCell)), 150) << "a slot's edge" << look;
+  EXPECT_GT(brightest(PixelAt(shot, places.board.center())), 150) << "a chip in the middle" << look;
   // The footer's corner away from the board shows the backdrop: nothing drawn over it.
   EXPECT_TRUE(Backdrop(PixelAt(shot, {layout.footer.x + 4, layout.footer.y + 4})))
       << "the empty footer" << look;
