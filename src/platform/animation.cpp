@@ -56,15 +56,11 @@ void Write(GameObject& target, AnimatedProperty property, float value) {
     *v = value;
     return;
   }
-  // Every frame of a fade: look through the components in place, without a list.
-  for (const auto& component : target.components()) {
-    if (component->destroyRequested()) continue;
-    auto* tint = dynamic_cast<Tintable*>(component.get());
-    if (!tint) continue;
+  target.ForEachComponent<Tintable>([&](Tintable* tint) {
     Color c = tint->color();
     *ColorChannel(c, property) = value;
     tint->SetColor(c);
-  }
+  });
 }
 
 GameObject* Resolve(GameObject* root, const std::string& path) {

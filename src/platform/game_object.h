@@ -56,9 +56,15 @@ class GameObject : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) found.push_back(t);
+    ForEachComponent<T>([&](T* t) { found.push_back(t); });
     return found;
+  }
+  // Calls `visit` with each component of type T not being destroyed, in order,
+  // without making a list (a fade does this every frame).
+  template <class T, class Visit>
+  void ForEachComponent(Visit visit) const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) visit(t);
   }
   // Components of this object and its descendants, depth first.
   template <class T>
