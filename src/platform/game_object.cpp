@@ -26,6 +26,8 @@ GameObject::GameObject(Scene* scene, std::string name_)
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
+  // Room for a chip's or an effect's few components at once, not grown one by one.
+  if (components_.capacity() == 0) components_.reserve(4);
   components_.push_back(std::move(component));
   ++structureVersion_;
   scene_->Register(c);
@@ -36,6 +38,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c->awoken_ = true;
   c->Awake();
   if (c->enabled_ && activeInHierarchy_ && !c->destroyRequested_) c->CallOnEnable();
+}
+
+void GameObject::RemoveChild(GameObject* child) {
+  // A board holds hundreds of cells and chips; the newest children, the ones
+  // that come and go, are last, so the search starts from the end.
+  if (auto it = std::find(children_.rbegin(), children_.rend(), child); it != children_.rend())
+    children_.erase(std::next(it).base());
 }
 
 bool GameObject::SendMessage(std::string_view message) const {
@@ -72,8 +81,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   float worldRotation = transform_.rotation();
   Vector2 worldScale = transform_.lossyScale();
   if (parent_) {
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->RemoveChild(this);
     ++parent_->structureVersion_;
   }
   parent_ = parent;

@@ -105,6 +105,7 @@ class GameObject : public Object {
   GameObject(Scene* scene, std::string name);
 
   void Attach(std::unique_ptr<Component> component);
+  void RemoveChild(GameObject* child);
   void RefreshHierarchy(bool parentActive, std::vector<GameObject*>& enabled,
                         std::vector<GameObject*>& disabled);
   template <class T>

@@ -1,16 +1,25 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <memory>
+
+#include "platform/object_memory.h"
 
 // Base of everything a Ref can point at: carries the shared liveness flag that
 // every Ref reads, so a link to a destroyed object reads as empty.
 class Object {
  public:
-  Object() : alive_(std::make_shared<bool>(true)) {}
+  Object() : alive_(std::allocate_shared<bool>(ObjectAllocator<bool>{}, true)) {}
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object() { *alive_ = false; }
+
+  // Objects come and go by the hundred in a frame: their memory is kept for the next ones.
+  static void* operator new(std::size_t size) { return ObjectMemory::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    ObjectMemory::Release(block, size);
+  }
 
   // False once the object has been destroyed (at the end of the frame of the request).
   bool IsAlive() const { return aliveHere_; }

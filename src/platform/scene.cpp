@@ -245,8 +245,7 @@ void Scene::Tear(GameObject* object) {
     engine_->routines().StopAllOn(o);
   }
   if (object->parent_) {
-    auto& siblings = object->parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+    object->parent_->RemoveChild(object);
     ++object->parent_->structureVersion_;
     object->parent_ = nullptr;
   }
@@ -261,9 +260,12 @@ void Scene::Tear(GameObject* object) {
 }
 
 void Scene::FlushDestroyed() {
+  const size_t holesBefore = holes_;
   // OnDestroy may ask for more destructions; carry them out in the same frame.
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
-    std::vector<Ref<Component>> components;
+    // The lists taken keep their room for the next round and the next frame.
+    std::vector<Ref<Component>>& components = componentsBeingDestroyed_;
+    components.clear();
     components.swap(pendingComponentDestroy_);
     for (auto& ref : components) {
       Component* c = ref.get();
@@ -281,12 +283,15 @@ void Scene::FlushDestroyed() {
         ++o->structureVersion_;
       }
     }
-    std::vector<Ref<GameObject>> objects;
+    components.clear();
+    std::vector<Ref<GameObject>>& objects = objectsBeingDestroyed_;
+    objects.clear();
     objects.swap(pendingDestroy_);
     for (auto& ref : objects)
       if (GameObject* o = ref.get()) Tear(o);
+    objects.clear();
   }
-  Compact();
+  Compact(holes_ == holesBefore);
   ReleaseGraveyard();
 }
 
@@ -306,9 +311,13 @@ void Scene::Unregister(Component* component) {
   ++holes_;
 }
 
-void Scene::Compact() {
+void Scene::Compact(bool quietFrame) {
   constexpr size_t kFewHoles = 256;
-  if (holes_ < kFewHoles || holes_ * 4 < components_.size() + objects_.size()) return;
+  const size_t slots = components_.size() + objects_.size();
+  if (holes_ < kFewHoles || holes_ * 4 < slots) return;
+  // A frame that destroyed a blast's worth already did its share; a frame
+  // after it closes the gaps, unless they have come to fill half the lists.
+  if (!quietFrame && holes_ * 2 < slots) return;
   holes_ = 0;
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;

@@ -131,8 +131,9 @@ class Scene {
   void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
   void ReleaseGraveyard();
   // Closes the gaps left by destroyed objects and components, renumbering
-  // slots, once there are enough of them.
-  void Compact();
+  // slots, once there are enough of them: in a frame that destroyed nothing
+  // (`quietFrame`), or at once when they fill half the lists.
+  void Compact(bool quietFrame);
   void Unregister(Component* component);
   // A component switched on (enabled, or its object activated): if it never
   // started, the next Start phase looks at it again.
@@ -180,6 +181,9 @@ class Scene {
   size_t holes_ = 0;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;
+  // The requests FlushDestroyed is carrying out; kept so their room is too.
+  std::vector<Ref<GameObject>> objectsBeingDestroyed_;
+  std::vector<Ref<Component>> componentsBeingDestroyed_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   bool tornDown_ = false;
