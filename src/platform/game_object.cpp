@@ -70,9 +70,9 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
   if (parent_) ++parent_->structureVersion_;
-  std::vector<GameObject*> enabled, disabled;
-  RefreshHierarchy(parent_ ? parent_->activeInHierarchy_ : true, enabled, disabled);
-  scene_->ApplyActivation(enabled, disabled);
+  Scene::LentList enabled(*scene_), disabled(*scene_);
+  RefreshHierarchy(parent_ ? parent_->activeInHierarchy_ : true, enabled.items, disabled.items);
+  scene_->ApplyActivation(enabled.items, disabled.items);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -97,9 +97,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
                              parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                              transform_.localScale.z};
   }
-  std::vector<GameObject*> enabled, disabled;
-  RefreshHierarchy(parent_ ? parent_->activeInHierarchy_ : true, enabled, disabled);
-  scene_->ApplyActivation(enabled, disabled);
+  Scene::LentList enabled(*scene_), disabled(*scene_);
+  RefreshHierarchy(parent_ ? parent_->activeInHierarchy_ : true, enabled.items, disabled.items);
+  scene_->ApplyActivation(enabled.items, disabled.items);
 }
 
 GameObject* GameObject::Find(std::string_view name) {

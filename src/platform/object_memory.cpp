@@ -73,7 +73,9 @@ void Release(void* block, std::size_t /*size*/) noexcept {
 namespace {
 BlockPool& Pool() {
   // Never freed: an object may be released on its way out of the process.
-  thread_local BlockPool* pool = new BlockPool;
+  // Set on first use, so reading it needs no guard.
+  thread_local BlockPool* pool = nullptr;
+  if (!pool) pool = new BlockPool;
   return *pool;
 }
 }  // namespace

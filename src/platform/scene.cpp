@@ -226,8 +226,20 @@ void Scene::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) co
   for (GameObject* child : object->children_) CollectSubtree(child, out);
 }
 
+Scene::LentList::LentList(Scene& scene) : scene_(scene) {
+  if (scene.spareLists_.empty()) return;
+  items = std::move(scene.spareLists_.back());
+  scene.spareLists_.pop_back();
+}
+
+Scene::LentList::~LentList() {
+  items.clear();
+  scene_.spareLists_.push_back(std::move(items));
+}
+
 void Scene::Tear(GameObject* object) {
-  std::vector<GameObject*> subtree;
+  LentList lent(*this);
+  std::vector<GameObject*>& subtree = lent.items;
   CollectSubtree(object, subtree);
   for (GameObject* o : subtree) {
     o->destroyRequested_ = true;

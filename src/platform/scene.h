@@ -87,6 +87,21 @@ class Scene {
   friend class GameObject;
   friend class Component;
 
+  // A list of objects lent for one walk (a subtree being torn down, the
+  // objects a switch turned on or off) and given back, with its room, when it
+  // goes; walks may nest.
+  class LentList {
+   public:
+    explicit LentList(Scene& scene);
+    ~LentList();
+    LentList(const LentList&) = delete;
+    LentList& operator=(const LentList&) = delete;
+    std::vector<GameObject*> items;
+
+   private:
+    Scene& scene_;
+  };
+
   // Destroys every object, roots last-created first, then raises onTearDown;
   // does nothing the second time.
   void TearDown();
@@ -184,6 +199,7 @@ class Scene {
   // The requests FlushDestroyed is carrying out; kept so their room is too.
   std::vector<Ref<GameObject>> objectsBeingDestroyed_;
   std::vector<Ref<Component>> componentsBeingDestroyed_;
+  std::vector<std::vector<GameObject*>> spareLists_;  // for LentList
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   bool tornDown_ = false;
