@@ -82,4 +82,38 @@ TEST_F(SceneChurn, ChildrenLeaveFromAnywhereAmongTheirSiblings) {
   EXPECT_EQ(elsewhere->children(), (std::vector<GameObject*>{children[3]}));
 }
 
+// A new object may be given the memory of one destroyed before it: links to
+// the old one still read as empty, and the new one is whole.
+TEST_F(SceneChurn, LinksToADestroyedObjectStayEmptyWhenItsMemoryIsReused) {
+  std::vector<int> updates;
+  std::vector<Ref<GameObject>> gone;
+  std::vector<Ref<Tagged>> goneParts;
+  for (int i = 0; i < 50; ++i) {
+    GameObject* o = Make("Old");
+    goneParts.emplace_back(o->AddComponent<Tagged>(&updates, i));
+    gone.emplace_back(o);
+    scene().Destroy(o);
+  }
+  Step();
+  std::vector<GameObject*> made;
+  for (int i = 0; i < 50; ++i) {
+    GameObject* o = Make("New");
+    o->AddComponent<Tagged>(&updates, 100 + i);
+    made.push_back(o);
+  }
+  for (size_t i = 0; i < gone.size(); ++i) {
+    EXPECT_FALSE(gone[i]) << i;
+    EXPECT_EQ(goneParts[i].get(), nullptr) << i;
+  }
+  Step();
+  updates.clear();
+  Step();
+  ASSERT_EQ(updates.size(), made.size());
+  for (size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(updates[i], 100 + static_cast<int>(i));
+    EXPECT_TRUE(Ref<GameObject>(made[i]));
+    EXPECT_EQ(made[i]->name, "New");
+  }
+}
+
 }  // namespace
