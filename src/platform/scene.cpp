@@ -52,8 +52,21 @@ std::unordered_map<std::type_index, Scene::KindIndex>::iterator Scene::AddKind(
   KindIndex& index = it->second;
   kindOrder_.push_back(&index);
   for (Component* c : components_)
-    if (c && IsOfKind(c, index)) index.items.push_back(c);
+    if (c && IsOfKind(c, index)) index.Add(c);
   return it;
+}
+
+void Scene::KindIndex::CloseGaps() {
+  size_t kept = 0;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i]) {
+      items[kept] = items[i];
+      slots[kept] = slots[i];
+      ++kept;
+    }
+  items.resize(kept);
+  slots.resize(kept);
+  gaps = 0;
 }
 
 void Scene::Register(Component* component) {
@@ -63,7 +76,7 @@ void Scene::Register(Component* component) {
   if (!kinds) kinds = std::make_unique<ComponentKinds>();
   component->kinds_ = kinds.get();
   for (KindIndex* index : kindOrder_)
-    if (IsOfKind(component, *index)) index->items.push_back(component);
+    if (IsOfKind(component, *index)) index->Add(component);
   if (component->wantsUpdate_) {
     component->updateSlot_ = updaters_.size();
     updaters_.push_back({component, !component->updatesAsleep_});
@@ -311,10 +324,12 @@ void Scene::Unregister(Component* component) {
   // Kind lists are in creation order, as scene slots are.
   for (KindIndex* index : kindOrder_) {
     if (!IsOfKind(component, *index)) continue;
-    auto it =
-        std::lower_bound(index->items.begin(), index->items.end(), component->sceneSlot_,
-                         [](const Component* c, size_t slot) { return c->sceneSlot_ < slot; });
-    if (it != index->items.end() && *it == component) index->items.erase(it);
+    auto it = std::lower_bound(index->slots.begin(), index->slots.end(), component->sceneSlot_);
+    if (it == index->slots.end() || *it != component->sceneSlot_) continue;
+    Component*& item = index->items[static_cast<size_t>(it - index->slots.begin())];
+    if (item != component) continue;
+    item = nullptr;
+    ++index->gaps;
   }
   components_[component->sceneSlot_] = nullptr;
   if (component->wantsUpdate_) updaters_[component->updateSlot_] = {nullptr, false};
@@ -339,6 +354,10 @@ void Scene::Compact(bool quietFrame) {
   for (size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdateSlot_ = i;
   std::erase(objects_, nullptr);
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
+  for (KindIndex* index : kindOrder_) {
+    index->CloseGaps();
+    for (size_t i = 0; i < index->items.size(); ++i) index->slots[i] = index->items[i]->sceneSlot_;
+  }
 }
 
 void Scene::ReleaseGraveyard() {
