@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/close_gaps.h"
 #include "platform/rect.h"
 
 class Camera;
@@ -44,15 +45,7 @@ class ComponentList {
 
  private:
   void CloseGaps() {
-    size_t kept = 0;
-    for (size_t i = 0; i < items_.size(); ++i)
-      if (items_[i]) {
-        items_[kept] = items_[i];
-        tickets_[kept] = tickets_[i];
-        ++kept;
-      }
-    items_.resize(kept);
-    tickets_.resize(kept);
+    ::CloseGaps(items_, tickets_);
     gaps_ = 0;
   }
 

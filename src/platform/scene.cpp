@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/close_gaps.h"
 #include "platform/engine.h"
 #include "platform/scope_exit.h"
 
@@ -57,15 +58,7 @@ std::unordered_map<std::type_index, Scene::KindIndex>::iterator Scene::AddKind(
 }
 
 void Scene::KindIndex::CloseGaps() {
-  size_t kept = 0;
-  for (size_t i = 0; i < items.size(); ++i)
-    if (items[i]) {
-      items[kept] = items[i];
-      slots[kept] = slots[i];
-      ++kept;
-    }
-  items.resize(kept);
-  slots.resize(kept);
+  ::CloseGaps(items, slots);
   gaps = 0;
 }
 
