@@ -93,4 +93,5 @@ class Chip : public Component {
   void Motion();
   void Push(float dt);
   void Fall(float dt);
+  void TellCellCentred() const;
 };
