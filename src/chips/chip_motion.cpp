@@ -13,8 +13,14 @@ void Chip::Update() {
 }
 
 void Chip::Motion() {
+  if (!parentSlot) {
+    // Out of every cell (going, or flying off): nothing here moves it until a cell takes it,
+    // and the cell wakes it (SlotForChip::SetChip).
+    SleepUpdates();
+    return;
+  }
   SessionState* session = SessionState::main;
-  if (!parentSlot || !session || !session->isPlaying) return;
+  if (!session || !session->isPlaying) return;
   const float dt = Time::deltaTime();
   if (!(impulse == Vector3{})) {
     Push(dt);
