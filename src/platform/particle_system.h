@@ -35,6 +35,7 @@ class ParticleSystem : public Renderer {
     float lifetime = 1;
     float startSize = 0;  // world units
     float rotation = 0;   // degrees
+    float shownTurn = 0;  // `rotation` brought within (-180, 180], as drawn
     Color startColor;
   };
 
@@ -84,7 +85,8 @@ class ParticleSystem : public Renderer {
   void AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const override;
 
  private:
-  // The same at `life`, the fraction of its lifetime a particle has lived.
+  // The same at `life`, the fraction of its lifetime a particle has lived,
+  // the colour with `colorOverLifetime` made into `colorTable_`.
   float SizeAt(const Particle& particle, float life) const;
   Color ColorAt(const Particle& particle, float life) const;
   RandomGenerator& Stream();
@@ -92,6 +94,9 @@ class ParticleSystem : public Renderer {
   void EmitOverCycle(float dt);
 
   std::vector<Particle> particles_;
+  // `colorOverLifetime` as last made ready; made again for each drawing, so
+  // keys changed while the system plays show at once.
+  mutable GradientTable colorTable_;
   mutable SpriteName shownName_;  // `sprite`, as last drawn
   RandomGenerator random_;
   bool seeded_ = false;
