@@ -33,20 +33,27 @@ struct Gradient {
 // system's particles in one frame): each stretch between two keys keeps its
 // colour step, and a span that is a power of two (0..1 itself) is divided by
 // a multiplication, which gives the same float. Evaluate gives exactly what
-// Gradient::Evaluate gives for the keys it was made from.
+// Gradient::Evaluate gives for the keys it was made from. A few stretches
+// are kept in the table itself, so it is made on the stack and held in
+// registers while a loop writes elsewhere; longer gradients are asked
+// directly (the gradient must then outlive the table).
 class GradientTable {
  public:
-  void Make(const Gradient& gradient) {
-    stretches_.clear();
-    empty_ = gradient.keys.empty();
+  explicit GradientTable(const Gradient& gradient) {
+    const std::vector<Gradient::Key>& keys = gradient.keys;
+    empty_ = keys.empty();
     if (empty_) return;
-    firstTime_ = gradient.keys.front().time;
-    first_ = gradient.keys.front().color;
-    last_ = gradient.keys.back().color;
-    for (size_t i = 1; i < gradient.keys.size(); ++i) {
-      const Gradient::Key& a = gradient.keys[i - 1];
-      const Gradient::Key& b = gradient.keys[i];
-      Stretch s;
+    if (keys.size() - 1 > kKept) {
+      long_ = &gradient;
+      return;
+    }
+    firstTime_ = keys.front().time;
+    first_ = keys.front().color;
+    last_ = keys.back().color;
+    for (size_t i = 1; i < keys.size(); ++i) {
+      const Gradient::Key& a = keys[i - 1];
+      const Gradient::Key& b = keys[i];
+      Stretch& s = stretches_[count_++];
       s.start = a.time;
       s.end = b.time;
       s.span = b.time - a.time;
@@ -57,14 +64,15 @@ class GradientTable {
       int exponent = 0;
       s.inverse = 1.f / s.span;
       s.exactInverse = s.spans && std::frexp(s.span, &exponent) == 0.5f && std::isfinite(s.inverse);
-      stretches_.push_back(s);
     }
   }
 
   Color Evaluate(float t) const {
     if (empty_) return Color::White();
+    if (long_) return long_->Evaluate(t);
     if (t <= firstTime_) return first_;
-    for (const Stretch& s : stretches_) {
+    for (size_t i = 0; i < count_; ++i) {
+      const Stretch& s = stretches_[i];
       if (t > s.end) continue;
       const float f = !s.spans         ? 1.f
                       : s.exactInverse ? (t - s.start) * s.inverse
@@ -76,13 +84,16 @@ class GradientTable {
   }
 
  private:
+  static constexpr size_t kKept = 4;
   struct Stretch {
     float start = 0, end = 0, span = 0, inverse = 0;
     Color from, step;
     bool spans = false;         // a span above 0 (else the later key's colour)
     bool exactInverse = false;  // `inverse` is exact: multiplying by it divides
   };
-  std::vector<Stretch> stretches_;
+  Stretch stretches_[kKept];
+  size_t count_ = 0;
+  const Gradient* long_ = nullptr;
   Color first_, last_;
   float firstTime_ = 0;
   bool empty_ = true;

@@ -160,16 +160,15 @@ float ParticleSystem::SizeOf(const Particle& p) const {
 }
 
 Color ParticleSystem::ColorOf(const Particle& p) const {
-  colorTable_.Make(colorOverLifetime);
-  return ColorAt(p, LifeFraction(p));
+  return ColorAt(p, LifeFraction(p), GradientTable(colorOverLifetime));
 }
 
 inline float ParticleSystem::SizeAt(const Particle& p, float life) const {
   return p.startSize * Mathf::LerpUnclamped(1.f, endSizeFactor, life);
 }
 
-inline Color ParticleSystem::ColorAt(const Particle& p, float life) const {
-  return Multiply(p.startColor, colorTable_.Evaluate(life));
+inline Color ParticleSystem::ColorAt(const Particle& p, float life, const GradientTable& fade) {
+  return Multiply(p.startColor, fade.Evaluate(life));
 }
 
 void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const {
@@ -179,10 +178,9 @@ void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawIte
   const bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.a == m.d;
   shownName_.Follow(sprite);
   const SpriteName name = shownName_;
-  colorTable_.Make(colorOverLifetime);
+  const GradientTable fade(colorOverLifetime);
   for (const Particle& p : particles_) {
-    // One division for the size and the colour.
-    const float life = LifeFraction(p);
+    const float life = LifeFraction(p);  // one division for the size and the colour
     const float size = SizeAt(p, life);
     if (upright && size > 0) {
       const Vector2 at = m.Apply(p.position);
@@ -194,7 +192,7 @@ void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawIte
       item.size = {pixels, pixels};
       item.rotation = p.shownTurn;
       item.sprite = name;
-      item.color = ColorAt(p, life);
+      item.color = ColorAt(p, life, fade);
       continue;
     }
     DrawItem item;
@@ -202,7 +200,7 @@ void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawIte
     PlaceQuad(item, m * Affine2::TRS(p.position, p.rotation, {size, size}), {1, 1}, {0.5f, 0.5f});
     if (!view.Touches(item.position, item.size.magnitude())) continue;
     item.sprite = name;
-    item.color = ColorAt(p, life);
+    item.color = ColorAt(p, life, fade);
     out.push_back(std::move(item));
   }
 }

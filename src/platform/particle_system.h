@@ -86,17 +86,15 @@ class ParticleSystem : public Renderer {
 
  private:
   // The same at `life`, the fraction of its lifetime a particle has lived,
-  // the colour with `colorOverLifetime` made into `colorTable_`.
+  // the colour with `colorOverLifetime` made into `fade`. The table is made
+  // for each drawing, so keys changed while the system plays show at once.
   float SizeAt(const Particle& particle, float life) const;
-  Color ColorAt(const Particle& particle, float life) const;
+  static Color ColorAt(const Particle& particle, float life, const GradientTable& fade);
   RandomGenerator& Stream();
   void Spawn(int count);
   void EmitOverCycle(float dt);
 
   std::vector<Particle> particles_;
-  // `colorOverLifetime` as last made ready; made again for each drawing, so
-  // keys changed while the system plays show at once.
-  mutable GradientTable colorTable_;
   mutable SpriteName shownName_;  // `sprite`, as last drawn
   RandomGenerator random_;
   bool seeded_ = false;

@@ -168,8 +168,8 @@ bool SameBits(Color a, Color b) {
 }
 
 // Keys a designer may give: the usual fade, uneven spans, spans that are
-// powers of two away from 0, keys on the same time, one key, none, and keys
-// out of order.
+// powers of two away from 0, keys on the same time, one key, none, keys out
+// of order, and a rainbow of many keys.
 const std::vector<std::vector<Gradient::Key>> kKeySets = {
     {{0, Color::White()}, {1, {1, 1, 1, 0}}},
     {{0, {1, 0.2f, 0.1f, 1}}, {0.3f, {0.1f, 0.9f, 0.3f, 0.7f}}, {1, {0.3f, 0.3f, 1, 0}}},
@@ -178,6 +178,13 @@ const std::vector<std::vector<Gradient::Key>> kKeySets = {
     {{0.5f, {0.3f, 0.6f, 0.9f, 0.4f}}},
     {},
     {{0.6f, {1, 0, 0, 1}}, {0.2f, {0, 1, 0, 1}}, {0.8f, {0, 0, 1, 0}}},
+    {{0, {1, 0, 0, 1}},
+     {0.15f, {1, 0.5f, 0, 1}},
+     {0.3f, {1, 1, 0, 0.9f}},
+     {0.45f, {0, 1, 0, 0.8f}},
+     {0.6f, {0, 1, 1, 0.6f}},
+     {0.8f, {0, 0, 1, 0.4f}},
+     {1, {0.5f, 0, 1, 0}}},
 };
 
 // The table a system makes of its colour keys gives the very floats the keys
@@ -185,8 +192,7 @@ const std::vector<std::vector<Gradient::Key>> kKeySets = {
 TEST(GradientTable, GivesTheSameFloatsAsTheKeys) {
   for (size_t set = 0; set < kKeySets.size(); ++set) {
     Gradient gradient{kKeySets[set]};
-    GradientTable table;
-    table.Make(gradient);
+    const GradientTable table(gradient);
     std::vector<float> points = {-0.5f, -0.f, 0.1f, 0.25f, 0.3f, 0.4f, 0.5f, 0.6f, 1, 1.5f};
     for (int i = 0; i <= 4096; ++i) points.push_back(static_cast<float>(i) / 4096.f * 1.01f);
     for (int i = 0; i < 1000; ++i) points.push_back(0.3f + static_cast<float>(i) * 1e-7f);
