@@ -185,7 +185,11 @@ void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawIte
     if (upright && size > 0) {
       const Vector2 at = m.Apply(p.position);
       const float pixels = size * m.a;
-      if (!view.Touches(at, pixels * 1.41421356f)) continue;
+      // A centre on the screen touches it whatever the size; asked first, the
+      // test need not wait for the division.
+      const bool centreShown =
+          at.x >= 0 && at.x <= view.screenWidth && at.y >= 0 && at.y <= view.screenHeight;
+      if (!centreShown && !view.Touches(at, pixels * 1.41421356f)) continue;
       DrawItem& item = out.emplace_back();
       item.kind = DrawItem::Kind::Particle;
       item.position = at;
