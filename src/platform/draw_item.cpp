@@ -42,11 +42,6 @@ QuadPlacement PlaceRect(const Affine2& localToScreen, Vector2 size, Vector2 pivo
 float PlaceQuad(DrawItem& item, const Affine2& localToScreen, Vector2 size, Vector2 pivot,
                 bool flipX, bool flipY) {
   const QuadPlacement placed = PlaceRect(localToScreen, size, pivot, flipX, flipY);
-  item.position = placed.position;
-  item.rotation = placed.rotation;
-  item.size = placed.size;
-  item.pivot = placed.pivot;
-  item.flipX = placed.flipX;
-  item.flipY = placed.flipY;
+  PutQuad(item, placed);
   return placed.unitHeight;
 }

@@ -131,7 +131,15 @@ struct QuadPlacement {
 // else depends on it.
 QuadPlacement PlaceRect(const Affine2& localToScreen, Vector2 size, Vector2 pivot,
                         bool flipX = false, bool flipY = false);
-// PlaceRect written into `item` (position, size, pivot, rotation, flips);
-// returns the placement's unitHeight.
+// Writes `placed` into `item`'s position, size, pivot, rotation and flips.
+inline void PutQuad(DrawItem& item, const QuadPlacement& placed) {
+  item.position = placed.position;
+  item.rotation = placed.rotation;
+  item.size = placed.size;
+  item.pivot = placed.pivot;
+  item.flipX = placed.flipX;
+  item.flipY = placed.flipY;
+}
+// PlaceRect written into `item`; returns the placement's unitHeight.
 float PlaceQuad(DrawItem& item, const Affine2& localToScreen, Vector2 size, Vector2 pivot,
                 bool flipX = false, bool flipY = false);

@@ -30,12 +30,7 @@ void SpriteRenderer::AppendDrawItems(const RenderView& view, std::vector<DrawIte
   if (!view.Touches(p.quad.position, p.reach)) return;
   DrawItem& item = out.emplace_back();
   item.kind = DrawItem::Kind::Sprite;
-  item.position = p.quad.position;
-  item.size = p.quad.size;
-  item.pivot = p.quad.pivot;
-  item.rotation = p.quad.rotation;
-  item.flipX = p.quad.flipX;
-  item.flipY = p.quad.flipY;
+  PutQuad(item, p.quad);
   shownName_.Follow(sprite);
   item.sprite = shownName_;
   item.color = color_;
