@@ -44,7 +44,6 @@ void DrawListBuilder::PrefetchForOrder(const Renderer* r) {
 
 void DrawListBuilder::PrefetchForDrawing(const Renderer* r) {
   Prefetch(r, 64);
-  Prefetch(&r->drawPlace_, sizeof(Renderer::DrawPlace));
   Prefetch(reinterpret_cast<const char*>(r) + sizeof(Renderer), kRendererBytes - sizeof(Renderer));
 }
 
@@ -94,7 +93,10 @@ void DrawListBuilder::CollectInDrawingOrder(const std::vector<Renderer*>& render
   entries_.resize(kept_.size() + fresh_.size());
   std::merge(kept_.begin(), kept_.end(), fresh_.begin(), fresh_.end(), entries_.begin(),
              byLayerOrderAndAge);
-  // Each renderer's new place is written by the first camera pass, which visits them all anyway.
+  for (size_t rank = 0; rank < entries_.size(); ++rank) {
+    const Entry& e = entries_[rank];
+    e.renderer->drawPlace_ = {build_, rank, e.layer, e.order};
+  }
   lastShown_ = entries_.size();
 }
 
@@ -153,7 +155,6 @@ void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry
       if (n + kAhead < shown) PrefetchForDrawing(entries_[n + kAhead].renderer);
       if (n + kAhead / 2 < shown)
         Prefetch(entries_[n + kAhead / 2].transform, sizeof(Transform) + sizeof(void*));
-      if (c == 0) e.renderer->drawPlace_ = {build_, n, e.layer, e.order};
       if (!layerShown_[e.layer]) continue;
       const size_t first = out.size();
       e.renderer->AppendDrawItems(view, out);
