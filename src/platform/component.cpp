@@ -7,13 +7,10 @@ Transform& Component::transform() const {
   return gameObject_->transform();
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  activeAndEnabled_ = enabled && gameObject_->activeInHierarchy();
   ++gameObject_->structureVersion_;
   if (enabled) gameObject_->scene().NoteActivated(this);
   if (!gameObject_->activeInHierarchy() || !awoken_) return;

@@ -34,8 +34,10 @@ class Component : public Object {
   // The component's own switch; a disabled component gets no Update.
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  // Enabled and on an object that is active in the hierarchy.
-  bool isActiveAndEnabled() const;
+  // Enabled and on an object that is active in the hierarchy. Kept by the
+  // component itself (SetEnabled and the object's activation write it), so the
+  // draw walk asking every renderer does not read each object elsewhere in memory.
+  bool isActiveAndEnabled() const { return activeAndEnabled_; }
   // Its UIKind bits; 0 for a component outside the interface.
   unsigned char uiKind() const { return uiKind_; }
   // Destroyed at the end of this frame: lookups no longer find it.
@@ -92,6 +94,7 @@ class Component : public Object {
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
+  bool activeAndEnabled_ = false;  // enabled_ and the object active in the hierarchy
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable

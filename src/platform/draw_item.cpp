@@ -9,8 +9,8 @@ std::array<Vector2, 4> DrawItem::Corners() const {
   return {bottomLeft, bottomRight, bottomRight + ay * size.y, bottomLeft + ay * size.y};
 }
 
-float PlaceQuad(DrawItem& item, const Affine2& localToScreen, Vector2 size, Vector2 pivot,
-                bool flipX, bool flipY) {
+QuadPlacement PlaceRect(const Affine2& localToScreen, Vector2 size, Vector2 pivot, bool flipX,
+                        bool flipY) {
   // A flip mirrors the local axis about the pivot, like a scale of -1 there.
   Vector2 axisX{localToScreen.a, localToScreen.b};
   Vector2 axisY{localToScreen.c, localToScreen.d};
@@ -28,11 +28,20 @@ float PlaceQuad(DrawItem& item, const Affine2& localToScreen, Vector2 size, Vect
     axisX = axisX * -1.f;
     pivot.x = 1 - pivot.x;
   }
-  item.position = {localToScreen.tx, localToScreen.ty};
-  item.rotation = axisX.y == 0 && axisX.x > 0 ? 0 : std::atan2(axisX.y, axisX.x) * Mathf::Rad2Deg;
-  item.size = {size.x * axisX.magnitude(), size.y * axisY.magnitude()};
-  item.pivot = pivot;
-  item.flipX = mirrored && !mirrorY;
-  item.flipY = mirrorY;
-  return axisY.magnitude();
+  QuadPlacement placed;
+  placed.position = {localToScreen.tx, localToScreen.ty};
+  placed.rotation = axisX.y == 0 && axisX.x > 0 ? 0 : std::atan2(axisX.y, axisX.x) * Mathf::Rad2Deg;
+  placed.unitHeight = axisY.magnitude();
+  placed.size = {size.x * axisX.magnitude(), size.y * placed.unitHeight};
+  placed.pivot = pivot;
+  placed.flipX = mirrored && !mirrorY;
+  placed.flipY = mirrorY;
+  return placed;
+}
+
+float PlaceQuad(DrawItem& item, const Affine2& localToScreen, Vector2 size, Vector2 pivot,
+                bool flipX, bool flipY) {
+  const QuadPlacement placed = PlaceRect(localToScreen, size, pivot, flipX, flipY);
+  PutQuad(item, placed);
+  return placed.unitHeight;
 }

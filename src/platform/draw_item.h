@@ -117,10 +117,29 @@ struct DrawItem {
 // Blasts append a thousand of these a frame: they must stay small.
 static_assert(sizeof(void*) != 8 || sizeof(DrawItem) <= 96);
 
+// Where a rectangle lands on the screen: the placing fields of a DrawItem.
+struct QuadPlacement {
+  Vector2 position, size, pivot;
+  float rotation = 0;
+  bool flipX = false, flipY = false;
+  float unitHeight = 0;  // pixels per local unit along the rectangle's height (for font sizes)
+};
+
 // Places a rectangle of `size` local units with its pivot at the local
-// origin, mapped to the screen by `localToScreen`, into `item` (position,
-// size, pivot, rotation, flips). Mirroring transforms become flips; skew is
-// dropped. Returns the pixels per local unit along the rectangle's height
-// (for font sizes).
+// origin, mapped to the screen by `localToScreen`. Mirroring transforms become
+// flips; skew is dropped. The position is the map's translation, and nothing
+// else depends on it.
+QuadPlacement PlaceRect(const Affine2& localToScreen, Vector2 size, Vector2 pivot,
+                        bool flipX = false, bool flipY = false);
+// Writes `placed` into `item`'s position, size, pivot, rotation and flips.
+inline void PutQuad(DrawItem& item, const QuadPlacement& placed) {
+  item.position = placed.position;
+  item.rotation = placed.rotation;
+  item.size = placed.size;
+  item.pivot = placed.pivot;
+  item.flipX = placed.flipX;
+  item.flipY = placed.flipY;
+}
+// PlaceRect written into `item`; returns the placement's unitHeight.
 float PlaceQuad(DrawItem& item, const Affine2& localToScreen, Vector2 size, Vector2 pivot,
                 bool flipX = false, bool flipY = false);

@@ -18,9 +18,13 @@ namespace {
 // The renderers and their objects lie all over the heap and a frame waits on
 // memory more than it computes: the ones a few places ahead are fetched early.
 constexpr size_t kAhead = 8;
+// A sprite renderer, the most common, ends within this many bytes of its start.
+constexpr size_t kRendererBytes = 448;
+// Fetches every cache line of [object, object + bytes), however it is aligned.
 void Prefetch(const void* object, size_t bytes) {
-  const char* at = static_cast<const char*>(object);
-  for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(at + offset);
+  const uintptr_t start = reinterpret_cast<uintptr_t>(object);
+  for (uintptr_t line = start & ~uintptr_t{63}; line < start + bytes; line += 64)
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 template <class T>
@@ -28,6 +32,20 @@ bool Shown(const T* component) {
   return component->IsAlive() && component->isActiveAndEnabled();
 }
 }  // namespace
+
+// Only the parts of a renderer each walk reads are fetched: the component's
+// switches, then either its sorting fields or its own class's fields.
+void DrawListBuilder::PrefetchForOrder(const Renderer* r) {
+  Prefetch(r, 64);
+  const char* first = reinterpret_cast<const char*>(&r->sortingLayerName);
+  const char* last = reinterpret_cast<const char*>(&r->cachedLayersVersion_ + 1);
+  Prefetch(first, static_cast<size_t>(last - first));
+}
+
+void DrawListBuilder::PrefetchForDrawing(const Renderer* r) {
+  Prefetch(r, 64);
+  Prefetch(reinterpret_cast<const char*>(r) + sizeof(Renderer), kRendererBytes - sizeof(Renderer));
+}
 
 void DrawListBuilder::ShowLayersOf(const Camera& camera) {
   size_t count = SortingLayers::names().size();
@@ -59,10 +77,10 @@ void DrawListBuilder::CollectInDrawingOrder(const std::vector<Renderer*>& render
   kept_.assign(lastShown_, Entry{});
   fresh_.clear();
   for (size_t i = 0; i < renderers.size(); ++i) {
-    if (i + kAhead < renderers.size()) Prefetch(renderers[i + kAhead], sizeof(Renderer));
+    if (i + kAhead < renderers.size()) PrefetchForOrder(renderers[i + kAhead]);
     Renderer* r = renderers[i];
     if (!Shown(r)) continue;
-    const Entry e{r->sortingLayerIndex(), r->sortingOrder, i, r};
+    const Entry e{r->sortingLayerIndex(), r->sortingOrder, i, r, &r->gameObject()->transform()};
     const Renderer::DrawPlace& place = r->drawPlace_;
     if (place.build + 1 == build_ && place.rank < kept_.size() && place.layer == e.layer &&
         place.order == e.order)
@@ -129,24 +147,30 @@ void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry
     }
     ShowLayersOf(*camera);
     ProjectClipsThrough(view);
-    for (size_t n = 0; n < entries_.size(); ++n) {
+    const size_t shown = entries_.size();
+    for (size_t n = 0; n < shown; ++n) {
       const Entry& e = entries_[n];
-      if (n + kAhead < entries_.size()) Prefetch(entries_[n + kAhead].renderer, 320);
-      if (n + kAhead / 2 < entries_.size())
-        Prefetch(&entries_[n + kAhead / 2].renderer->transform(), sizeof(Transform));
+      // The renderer, and its transform with the parent link that follows it
+      // in the object (a parent is mostly drawn already, so at hand).
+      if (n + kAhead < shown) PrefetchForDrawing(entries_[n + kAhead].renderer);
+      if (n + kAhead / 2 < shown)
+        Prefetch(entries_[n + kAhead / 2].transform, sizeof(Transform) + sizeof(void*));
       if (!layerShown_[e.layer]) continue;
-      size_t first = out.size();
+      const size_t first = out.size();
       e.renderer->AppendDrawItems(view, out);
-      const std::optional<Rect>& clip = clips_[e.layer];
-      for (size_t i = first; i < out.size(); ++i) {
-        out[i].camera = view.camera;
-        out[i].sortingLayer = e.layer;
-        out[i].sortingOrder = e.order;
-        if (clip) {
-          out[i].clipped = true;
-          out[i].clip = *clip;
-        }
+      const auto camera16 = static_cast<int16_t>(view.camera);
+      const auto layer16 = static_cast<int16_t>(e.layer);
+      DrawItem* const end = out.data() + out.size();
+      for (DrawItem* item = out.data() + first; item != end; ++item) {
+        item->camera = camera16;
+        item->sortingLayer = layer16;
+        item->sortingOrder = e.order;
       }
+      if (const std::optional<Rect>& clip = clips_[e.layer])
+        for (DrawItem* item = out.data() + first; item != end; ++item) {
+          item->clipped = true;
+          item->clip = *clip;
+        }
     }
   }
 

@@ -11,6 +11,7 @@ struct RenderView;
 class Camera;
 class Renderer;
 class RenderRegistry;
+class Transform;
 class UILayout;
 
 // Turns the scene's cameras, renderers and interface into the frame's draw
@@ -22,6 +23,9 @@ class DrawListBuilder {
   void Build(std::vector<DrawItem>& out, RenderRegistry& registry, UILayout& layout);
 
  private:
+  // Fetches early what CollectInDrawingOrder, or the drawing, reads of `r`.
+  static void PrefetchForOrder(const Renderer* r);
+  static void PrefetchForDrawing(const Renderer* r);
   // Marks which layers `camera` draws.
   void ShowLayersOf(const Camera& camera);
   // The layers' clip rectangles on the screen, as `view` sees them.
@@ -38,6 +42,7 @@ class DrawListBuilder {
     int order = 0;
     size_t age = 0;  // creation rank, for a stable order among equals
     Renderer* renderer = nullptr;
+    const Transform* transform = nullptr;  // the renderer's
   };
 
   std::vector<Camera*> cameras_;

@@ -120,7 +120,7 @@ class GameObject : public Object {
   // Beside the transform: the layout reads both of every object it checks.
   unsigned structureVersion_ = 0;
   Transform transform_;
-  GameObject* parent_ = nullptr;
+  GameObject* parent_ = nullptr;  // right after the transform: the draw walk fetches them together
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;

@@ -23,16 +23,17 @@ class SpriteRenderer : public Renderer, public Tintable {
 
  private:
   // The rectangle placed last time and what it was placed from (the stamps
-  // of the world map and the view, this sprite's geometry as bits): a sprite
-  // that did not move keeps its rectangle without placing it again.
+  // of the world map and the view, the linear part of the map to the screen
+  // and this sprite's geometry as bits): a sprite that did not move keeps its
+  // rectangle without placing it again, and one that only moved keeps all
+  // but its point.
   struct Placement {
     uint64_t world = 0;  // 0: nothing placed yet
     uint64_t view = 0;
+    FloatBits<4> linear;
     FloatBits<4> from;
     bool flipX = false, flipY = false;
-    Vector2 position, size, pivot;
-    float rotation = 0;
-    bool shownFlipX = false, shownFlipY = false;
+    QuadPlacement quad;
     float reach = 0;  // the rectangle's diagonal
   };
 

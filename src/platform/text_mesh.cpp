@@ -4,15 +4,14 @@
 
 void TextMesh::AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const {
   if (text.empty()) return;
-  DrawItem item;
+  DrawItem& item = out.emplace_back();
   item.kind = DrawItem::Kind::Text;
-  float pixelsPerUnit =
-      PlaceQuad(item, view.worldToScreen * transform().LocalToWorld(), {0, 0}, {0.5f, 0.5f});
+  float pixelsPerUnit = PlaceQuad(
+      item, view.worldToScreen * gameObject()->transform().LocalToWorld(), {0, 0}, {0.5f, 0.5f});
   TextLabel& label = item.EditLabel();
   label.text = text;
   label.fontSize = lineHeight() * pixelsPerUnit;
   label.anchor = anchor;
   label.alignment = alignment;
   item.color = color_;
-  out.push_back(std::move(item));
 }

@@ -41,19 +41,18 @@ FloatBits<5> Transform::LocalBits() const {
                           localScale.y);
 }
 
-Affine2 Transform::LocalToWorld() const {
-  if (caching_ && cachedPass_ == pass_) return world_;
+const Affine2& Transform::RefreshWorld() const {
   const Transform* p = parent();
-  Affine2 parentWorld;
+  const Affine2* parentWorld = nullptr;
   uint64_t parentStamp = 0;
   if (p) {
-    parentWorld = p->LocalToWorld();
+    parentWorld = &p->World();
     parentStamp = p->worldStamp_;
   }
   const FloatBits<5> local = LocalBits();
   if (worldStamp_ == 0 || parentStamp != worldParentStamp_ || local != worldFrom_) {
     Affine2 own = Affine2::TRS(localPosition.xy(), localRotation, localScale.xy());
-    world_ = p ? parentWorld * own : own;
+    world_ = p ? *parentWorld * own : own;
     worldFrom_ = local;
     worldParentStamp_ = parentStamp;
     worldStamp_ = ++stamps_;

@@ -35,14 +35,14 @@ class Transform {
   void SetRotation(float worldDegrees);
   Vector2 lossyScale() const;
   // Local-to-world map of the plane part.
-  Affine2 LocalToWorld() const;
+  Affine2 LocalToWorld() const { return World(); }
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 
   // Changes whenever LocalToWorld() gives a map made anew: while it stays, so
   // does the map (and what was drawn from it).
   uint64_t WorldStamp() const {
-    LocalToWorld();
+    World();
     return worldStamp_;
   }
 
@@ -58,6 +58,11 @@ class Transform {
   // map made takes a fresh stamp from one rising count, so another parent (a
   // new one, or one made where a destroyed parent lived) never matches.
   FloatBits<5> LocalBits() const;
+  // The world map, up to date; read straight from the object once this pass made it.
+  const Affine2& World() const {
+    return caching_ && cachedPass_ == pass_ ? world_ : RefreshWorld();
+  }
+  const Affine2& RefreshWorld() const;
 
   GameObject* owner_;
   mutable Affine2 world_;

@@ -423,6 +423,31 @@ TEST_F(DrawListTest, KeptWorldMapsAndSpritesFollowEveryChange) {
        [&] {
          t.localScale = {-1, 1, 1};
        }},
+      // A sprite that only moves keeps all of its rectangle but the point;
+      // anything else changing in the same frame must still be placed anew.
+      {"the mirrored, flipped sprite moves",
+       [&] {
+         t.localPosition = {0.75f, -0.5f, 0};
+       }},
+      {"it moves and grows at once",
+       [&] {
+         t.localPosition = {0.25f, 0.5f, 0};
+         leaf->size = {1.5f, 1};
+       }},
+      {"it moves and its flip goes at once",
+       [&] {
+         t.localPosition = {0, 0.5f, 0};
+         leaf->flipX = false;
+       }},
+      {"it moves and turns at once",
+       [&] {
+         t.localPosition = {0.5f, 0, 0};
+         t.localRotation = 45;
+       }},
+      {"the camera moves past the turned sprite",
+       [&] {
+         camera->transform().localPosition = {-0.5f, 0.25f, -10};
+       }},
   };
   for (const auto& [what, change] : changes) {
     change();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,68 @@ TEST_F(Lifecycle, DeactivatingAParentDisablesChildren) {
   j.entries.clear();
   Step();
   EXPECT_TRUE(j.entries.empty());
+}
+
+// Notes what isActiveAndEnabled says while its own OnEnable and OnDisable run.
+class SwitchProbe : public Component {
+ public:
+  void OnEnable() override { seenOnEnable.push_back(isActiveAndEnabled()); }
+  void OnDisable() override { seenOnDisable.push_back(isActiveAndEnabled()); }
+  std::vector<bool> seenOnEnable, seenOnDisable;
+};
+
+// Enabled and every object up the chain switched on, worked out afresh.
+bool ActiveAndEnabledAfresh(const Component& c) {
+  if (!c.enabled()) return false;
+  for (const GameObject* o = c.gameObject(); o; o = o->parent())
+    if (!o->activeSelf()) return false;
+  return true;
+}
+
+// The answer a component keeps must follow every switch of its own, of its
+// object and of any object above it, every move to another parent and every
+// component added to an object that is off, as a fresh walk up the chain says.
+TEST_F(Lifecycle, ActiveAndEnabledFollowsEverySwitchUpTheChain) {
+  std::vector<GameObject*> objects{Make("Root")};
+  std::vector<SwitchProbe*> probes;
+  std::mt19937 random(11);
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  for (int step = 0; step < 600; ++step) {
+    GameObject* o = objects[pick(objects.size())];
+    switch (pick(6)) {
+      case 0:
+        objects.push_back(Make("O" + std::to_string(step), o, pick(3) != 0));
+        break;
+      case 1:
+        probes.push_back(o->AddComponent<SwitchProbe>());
+        break;
+      case 2:
+      case 3:
+        o->SetActive(!o->activeSelf());
+        break;
+      case 4:
+        if (!probes.empty()) {
+          SwitchProbe* p = probes[pick(probes.size())];
+          p->SetEnabled(!p->enabled());
+        }
+        break;
+      case 5: {
+        // Anywhere but under itself; sometimes to the top.
+        GameObject* to = pick(4) == 0 ? nullptr : objects[pick(objects.size())];
+        for (GameObject* up = to; up; up = up->parent())
+          if (up == o) to = nullptr;
+        o->SetParent(to);
+        break;
+      }
+    }
+    for (const SwitchProbe* p : probes)
+      ASSERT_EQ(p->isActiveAndEnabled(), ActiveAndEnabledAfresh(*p))
+          << "step " << step << ", object " << p->gameObject()->name;
+  }
+  for (const SwitchProbe* p : probes) {
+    for (bool seen : p->seenOnEnable) EXPECT_TRUE(seen);
+    for (bool seen : p->seenOnDisable) EXPECT_FALSE(seen);
+  }
 }
 
 TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
