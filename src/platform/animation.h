@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,7 +45,12 @@ class Animation : public Component {
   void Stop(std::string_view name);
   bool IsPlaying(std::string_view name) const;
   // Any clip is playing.
-  bool isPlaying() const;
+  bool isPlaying() const { return playing_.count > 0; }
+  // For a routine: `co_await anim->WhilePlaying()` resumes once no clip plays
+  // (or the player is gone), without being resumed every frame to ask.
+  WaitWhileBusy WhilePlaying() const {
+    return {this, [](const Object& a) { return static_cast<const Animation&>(a).isPlaying(); }};
+  }
   // Poses the targets from the playing clips at their current times, now.
   void Sample();
 
@@ -55,6 +61,7 @@ class Animation : public Component {
  private:
   struct Blend {
     GameObject* target;
+    AnimationTarget* bound;  // the first track found for it, whose tints it uses
     AnimatedProperty property;
     float sum;
     float weight;
@@ -70,10 +77,19 @@ class Animation : public Component {
   // Moves one state on by `dt`; true when it has run to its end.
   bool Advance(AnimationState& state, float dt);
   void CollectCalls(const AnimationState& state, float from, float to, bool includeFrom);
+  // Calls `visit` with each enabled state, in the order of states_.
+  template <class Visit>
+  void ForEachEnabled(Visit visit) {
+    for (uint64_t marks = playing_.marks; marks != 0; marks &= marks - 1)
+      visit(*states_[static_cast<size_t>(std::countr_zero(marks))]);
+    for (size_t i = AnimationPlaying::kMarked; i < states_.size(); ++i)
+      if (states_[i]->enabled()) visit(*states_[i]);
+  }
 
   std::vector<std::unique_ptr<AnimationState>> states_;
   std::vector<Blend> blend_;
   std::vector<PendingCall> calls_;
   std::vector<AnimationState*> ended_;
+  AnimationPlaying playing_;
   bool started_ = false;
 };

@@ -193,8 +193,18 @@ void Scene::RunStarts() {
 
 void Scene::RunUpdates() {
   // Components added by an Update wait for the next frame; `updaters_` may grow meanwhile.
+  // The walk waits on memory more than it computes: the components a few turns
+  // ahead, then their objects, are fetched while the current ones run.
+  constexpr size_t kFetchComponent = 8;
+  constexpr size_t kFetchObject = 4;
   size_t n = updaters_.size();
   for (size_t i = 0; i < n; ++i) {
+    if (i + kFetchComponent < n)
+      if (const Updater& ahead = updaters_[i + kFetchComponent]; ahead.awake)
+        __builtin_prefetch(&ahead.component->gameObject_);
+    if (i + kFetchObject < n)
+      if (const Updater& ahead = updaters_[i + kFetchObject]; ahead.awake)
+        __builtin_prefetch(&ahead.component->gameObject_->activeInHierarchy_);
     const Updater& u = updaters_[i];
     if (!u.awake) continue;
     Component* c = u.component;
