@@ -137,9 +137,11 @@ AnimationState* Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
       states_[i]->SetEnabled(false);
       raw->mark_ = states_[i]->mark_;
       states_[i] = std::move(state);
+      if (i < kNear) near_[i] = raw;
       return raw;
     }
   if (states_.size() < AnimationPlaying::kMarked) raw->mark_ = uint64_t{1} << states_.size();
+  if (states_.size() < kNear) near_[states_.size()] = raw;
   states_.push_back(std::move(state));
   return raw;
 }
@@ -330,6 +332,9 @@ void Animation::Update() {
     SleepUpdates();
     return;
   }
+  // The states that play and the pose they write are fetched at once, not one after the other.
+  ForEachEnabled([](AnimationState& state) { __builtin_prefetch(&state.time); });
+  __builtin_prefetch(&gameObject()->transform().localScale);
   const TimeState& clock = gameObject()->scene().engine().time();
   float dt = updateMode == UpdateMode::RealTime ? clock.unscaledDeltaTime : clock.deltaTime;
   ended_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <memory>
 #include <string>
@@ -22,6 +23,15 @@ class Animation : public Component {
   UpdateMode updateMode = UpdateMode::GameTime;
   // Play the default clip when the component starts and whenever it is enabled again.
   bool playAutomatically = false;
+
+ private:
+  // What every frame of a playing player reads first, kept together beside
+  // the switches above: which states play, and where the first few are.
+  static constexpr size_t kNear = 4;
+  AnimationPlaying playing_;
+  std::array<AnimationState*, kNear> near_{};  // states_[0..kNear), without a look at states_
+
+ public:
   // The clip Play() plays; the first clip added unless set.
   std::string defaultClip;
 
@@ -80,8 +90,10 @@ class Animation : public Component {
   // Calls `visit` with each enabled state, in the order of states_.
   template <class Visit>
   void ForEachEnabled(Visit visit) {
-    for (uint64_t marks = playing_.marks; marks != 0; marks &= marks - 1)
-      visit(*states_[static_cast<size_t>(std::countr_zero(marks))]);
+    for (uint64_t marks = playing_.marks; marks != 0; marks &= marks - 1) {
+      size_t i = static_cast<size_t>(std::countr_zero(marks));
+      visit(i < kNear ? *near_[i] : *states_[i]);
+    }
     for (size_t i = AnimationPlaying::kMarked; i < states_.size(); ++i)
       if (states_[i]->enabled()) visit(*states_[i]);
   }
@@ -90,6 +102,5 @@ class Animation : public Component {
   std::vector<Blend> blend_;
   std::vector<PendingCall> calls_;
   std::vector<AnimationState*> ended_;
-  AnimationPlaying playing_;
   bool started_ = false;
 };

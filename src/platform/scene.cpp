@@ -200,8 +200,13 @@ void Scene::RunUpdates() {
   size_t n = updaters_.size();
   for (size_t i = 0; i < n; ++i) {
     if (i + kFetchComponent < n)
-      if (const Updater& ahead = updaters_[i + kFetchComponent]; ahead.awake)
-        __builtin_prefetch(&ahead.component->gameObject_);
+      if (const Updater& ahead = updaters_[i + kFetchComponent]; ahead.awake) {
+        // Its switches and the first fields of its own class.
+        const char* at = reinterpret_cast<const char*>(ahead.component);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 64);
+        __builtin_prefetch(at + 128);
+      }
     if (i + kFetchObject < n)
       if (const Updater& ahead = updaters_[i + kFetchObject]; ahead.awake)
         __builtin_prefetch(&ahead.component->gameObject_->activeInHierarchy_);
