@@ -53,9 +53,9 @@ class Chip : public Component {
   void Awake() override;
   void OnDisable() override;
   void OnDestroy() override;
-  // Motion: falling into its cell and pushes. A chip resting in its cell sleeps out of
-  // the frame's walk; being handed to a cell (SlotForChip::SetChip), a blast's push and
-  // the player's swap wake it.
+  // Motion: falling into its cell and pushes. A chip resting in its cell, or out of every
+  // cell, sleeps out of the frame's walk; being handed to a cell (SlotForChip::SetChip), a
+  // blast's push and the player's swap wake it.
   void Update() override;
   bool OnMessage(std::string_view name) override;
 
@@ -93,4 +93,5 @@ class Chip : public Component {
   void Motion();
   void Push(float dt);
   void Fall(float dt);
+  void TellCellCentred() const;
 };

@@ -13,8 +13,14 @@ void Chip::Update() {
 }
 
 void Chip::Motion() {
+  if (!parentSlot) {
+    // Out of every cell (going, or flying off): nothing here moves it until a cell takes it,
+    // and the cell wakes it (SlotForChip::SetChip).
+    SleepUpdates();
+    return;
+  }
   SessionState* session = SessionState::main;
-  if (!parentSlot || !session || !session->isPlaying) return;
+  if (!session || !session->isPlaying) return;
   const float dt = Time::deltaTime();
   if (!(impulse == Vector3{})) {
     Push(dt);
@@ -55,6 +61,7 @@ void Chip::Push(float dt) {
     }
     move = false;
   }
+  if (t.localPosition == Vector3{}) TellCellCentred();
 }
 
 void Chip::Fall(float dt) {
@@ -101,4 +108,13 @@ void Chip::Fall(float dt) {
   moveVector.y = position.y < 0 ? 10.f : (position.y > 0 ? -10.f : 0.f);
   moveVector = moveVector.normalized() * velocity;
   t.localPosition = position + moveVector * dt;
+  // A step that ends right on the centre is a landing the next frame finds.
+  if (t.localPosition == Vector3{}) TellCellCentred();
+}
+
+void Chip::TellCellCentred() const {
+  // Pushed back or stepped onto the centre without the landing's call: a cell asleep
+  // until its chip lands looks again.
+  if (SlotForChip* holder = parentSlot.get(); holder && holder->slot && holder->slot->slotGravity)
+    holder->slot->slotGravity->ChipCentred();
 }

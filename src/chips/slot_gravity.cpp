@@ -31,8 +31,8 @@ SlotGravity::Step SlotGravity::NextStep() const {
   const Chip* c = slotForChip ? slotForChip->GetChip() : nullptr;
   if (!c) return Step::Rest;
   // A chip being destroyed stays where it is; one on its way in is looked at when it lands.
-  if (c->destroying || !c->can_move || !(c->transform().localPosition == Vector3{}))
-    return Step::Hold;
+  if (c->destroying || !c->can_move) return Step::Hold;
+  if (!(c->transform().localPosition == Vector3{})) return Step::Arriving;
   const Slot* next = (*slot)[gravityDirection];
   // A chip above a missing cell or an obstacle stays put.
   if (!next || !next->gravity) return Step::Rest;
@@ -47,15 +47,23 @@ SlotGravity::Step SlotGravity::NextStep() const {
 
 void SlotGravity::GravityReaction() {
   const Step step = NextStep();
-  if (step == Step::Hold) return;
-  Chip* c = slotForChip->GetChip();
-  if (chip.get() != c) chip = c;  // the same chip again: no new link to make
+  const bool slept = awaitsLanding_;
+  awaitsLanding_ = false;
   switch (step) {
+    case Step::Hold:
+      // Called by the landing while asleep for it: look again every frame from now on.
+      if (slept) WakeUpdates();
+      return;
     case Step::Rest:
       SleepUpdates();
       return;
+    case Step::Arriving:
+      // Every frame until the landing would find the same: the landing looks again.
+      awaitsLanding_ = true;
+      SleepUpdates();
+      return;
     case Step::Fall:
-      (*slot)[gravityDirection]->SetChip(c);
+      (*slot)[gravityDirection]->SetChip(slotForChip->GetChip());
       return;
     case Step::SlideLeft:
       SlideLeft();
@@ -68,8 +76,6 @@ void SlotGravity::GravityReaction() {
         SlideRight();
       else
         SlideLeft();
-      return;
-    case Step::Hold:
       return;
   }
 }
@@ -96,10 +102,14 @@ bool SlotGravity::CanSlide(int turn) const {
 }
 
 bool SlotGravity::Slide(int turn) {
-  Chip* c = chip.get();
+  Chip* c = slotForChip ? slotForChip->GetChip() : nullptr;
   if (!c || !CanSlide(turn)) return false;
   (*slot)[Util::RotateSide(gravityDirection, turn)]->SetChip(c);
   return true;
+}
+
+void SlotGravity::ChipCentred() {
+  if (awaitsLanding_) WakeUpdates();
 }
 
 void SlotGravity::WakeAround(const Slot* s) {

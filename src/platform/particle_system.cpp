@@ -85,6 +85,10 @@ void ParticleSystem::Spawn(int count) {
   count = std::min(count, maxParticles - particleCount());
   if (count <= 0) return;
   RandomGenerator& random = Stream();
+  // Room for a burst at once, growing as a vector does so a steady emission does not reallocate.
+  const size_t needed = particles_.size() + static_cast<size_t>(count);
+  if (needed > particles_.capacity())
+    particles_.reserve(std::max(needed, 2 * particles_.capacity()));
   Vector2 origin = transform().position().xy();
   float baseAngle = transform().rotation();
   for (int i = 0; i < count; ++i) {
@@ -94,6 +98,7 @@ void ParticleSystem::Spawn(int count) {
     float speed = Draw(random, startSpeed);
     p.startSize = Draw(random, startSize);
     p.rotation = Draw(random, startRotation);
+    p.shownTurn = HalfTurnRange(p.rotation);
     p.startColor = Color::Lerp(startColorA, startColorB, random.Value());
     float direction = (baseAngle + Draw(random, emitAngle)) * Mathf::Deg2Rad;
     float distance = shapeRadius * std::sqrt(random.Value());  // even over the disc
@@ -131,12 +136,21 @@ void ParticleSystem::Simulate(float dt) {
   if (playOnAwakePending_ && playOnAwake) Play();
   playOnAwakePending_ = false;
   if (dt <= 0) return;
-  for (Particle& p : particles_) {
+  // One pass moves the living and closes up behind the dead, keeping the order.
+  const Vector2 pull = gravity * dt;
+  const size_t count = particles_.size();
+  Particle* all = particles_.data();
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    Particle& p = all[i];
     p.age += dt;
-    p.velocity = p.velocity + gravity * dt;
+    if (p.age >= p.lifetime) continue;
+    p.velocity = p.velocity + pull;
     p.position = p.position + p.velocity * dt;
+    if (kept != i) all[kept] = p;
+    ++kept;
   }
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  particles_.resize(kept);
   EmitOverCycle(dt);
   if (!emitting_ && particles_.empty()) playing_ = false;
 }
@@ -146,15 +160,15 @@ float ParticleSystem::SizeOf(const Particle& p) const {
 }
 
 Color ParticleSystem::ColorOf(const Particle& p) const {
-  return ColorAt(p, LifeFraction(p));
+  return ColorAt(p, LifeFraction(p), GradientTable(colorOverLifetime));
 }
 
-float ParticleSystem::SizeAt(const Particle& p, float life) const {
+inline float ParticleSystem::SizeAt(const Particle& p, float life) const {
   return p.startSize * Mathf::LerpUnclamped(1.f, endSizeFactor, life);
 }
 
-Color ParticleSystem::ColorAt(const Particle& p, float life) const {
-  return Multiply(p.startColor, colorOverLifetime.Evaluate(life));
+inline Color ParticleSystem::ColorAt(const Particle& p, float life, const GradientTable& fade) {
+  return Multiply(p.startColor, fade.Evaluate(life));
 }
 
 void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const {
@@ -164,21 +178,25 @@ void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawIte
   const bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.a == m.d;
   shownName_.Follow(sprite);
   const SpriteName name = shownName_;
+  const GradientTable fade(colorOverLifetime);
   for (const Particle& p : particles_) {
-    // One division for the size and the colour.
-    const float life = LifeFraction(p);
+    const float life = LifeFraction(p);  // one division for the size and the colour
     const float size = SizeAt(p, life);
     if (upright && size > 0) {
       const Vector2 at = m.Apply(p.position);
       const float pixels = size * m.a;
-      if (!view.Touches(at, pixels * 1.41421356f)) continue;
+      // A centre on the screen touches it whatever the size; asked first, the
+      // test need not wait for the division.
+      const bool centreShown =
+          at.x >= 0 && at.x <= view.screenWidth && at.y >= 0 && at.y <= view.screenHeight;
+      if (!centreShown && !view.Touches(at, pixels * 1.41421356f)) continue;
       DrawItem& item = out.emplace_back();
       item.kind = DrawItem::Kind::Particle;
       item.position = at;
       item.size = {pixels, pixels};
-      item.rotation = HalfTurnRange(p.rotation);
+      item.rotation = p.shownTurn;
       item.sprite = name;
-      item.color = ColorAt(p, life);
+      item.color = ColorAt(p, life, fade);
       continue;
     }
     DrawItem item;
@@ -186,7 +204,7 @@ void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawIte
     PlaceQuad(item, m * Affine2::TRS(p.position, p.rotation, {size, size}), {1, 1}, {0.5f, 0.5f});
     if (!view.Touches(item.position, item.size.magnitude())) continue;
     item.sprite = name;
-    item.color = ColorAt(p, life);
+    item.color = ColorAt(p, life, fade);
     out.push_back(std::move(item));
   }
 }

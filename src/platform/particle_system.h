@@ -35,6 +35,7 @@ class ParticleSystem : public Renderer {
     float lifetime = 1;
     float startSize = 0;  // world units
     float rotation = 0;   // degrees
+    float shownTurn = 0;  // `rotation` brought within (-180, 180], as drawn
     Color startColor;
   };
 
@@ -84,9 +85,11 @@ class ParticleSystem : public Renderer {
   void AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const override;
 
  private:
-  // The same at `life`, the fraction of its lifetime a particle has lived.
+  // The same at `life`, the fraction of its lifetime a particle has lived,
+  // the colour with `colorOverLifetime` made into `fade`. The table is made
+  // for each drawing, so keys changed while the system plays show at once.
   float SizeAt(const Particle& particle, float life) const;
-  Color ColorAt(const Particle& particle, float life) const;
+  static Color ColorAt(const Particle& particle, float life, const GradientTable& fade);
   RandomGenerator& Stream();
   void Spawn(int count);
   void EmitOverCycle(float dt);

@@ -6,6 +6,7 @@
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "chips/chip.h"
+#include "chips/slot_gravity.h"
 #include "core/session_state.h"
 #include "platform/scene.h"
 
@@ -66,6 +67,7 @@ Routine BombMixEffect::Run() {
   while (!chip->slot()) co_await NextFrame{};
   const Slot* cell = chip->slot();
   transform().SetPosition(cell->transform().position());
+  if (cell->slotGravity) cell->slotGravity->ChipCentred();
   auto allowed = [this] {
     const SessionState* s = SessionState::main;
     return s && (WaitsForRest() ? s->CanIWait() : s->CanIMatch());

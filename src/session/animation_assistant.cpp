@@ -6,7 +6,9 @@
 #include "board/slot.h"
 #include "board/slot_for_chip.h"
 #include "chips/chip.h"
+#include "chips/slot_gravity.h"
 #include "platform/scene.h"
+#include "platform/scope_exit.h"
 #include "platform/time.h"
 #include "powerups/bomb_mix_effect.h"
 #include "session/session_assistant.h"
@@ -61,6 +63,7 @@ Routine AnimationAssistant::TeleportChipRoutine(Ref<Chip> chip, Ref<Slot> target
   } while (chip->transform().localScale.x > 0);
   chip->transform().localPosition = {0, 0, 0};
   chip->can_move = true;
+  if (target && target->slotGravity) target->slotGravity->ChipCentred();
   while (chip->transform().localScale.x < 1) {
     Transform& t = chip->transform();
     t.localScale = StepScale(t.localScale, {1, 1, 1}, 12 * Time::deltaTime());
@@ -86,8 +89,16 @@ void AnimationAssistant::SwapTwoItemNow(Chip* a, Chip* b) {
 }
 
 void AnimationAssistant::Explode(Vector3 center, float radius, float force) {
+  // Nothing moves during the push: the maps of the cells and of the board above them are
+  // worked out once for the whole push, not again for every chip.
+  Transform::BeginCachePass();
+  const ScopeExit endPass{[] { Transform::EndCachePass(); }};
+  // Squares clearly past the radius need no root to be left out; the rest are decided
+  // by the distance itself, as ever.
+  const float beyond = radius * radius * 1.001f;
   for (Chip* chip : gameObject()->scene().FindObjectsOfType<Chip>()) {
     const Vector3 d = chip->transform().position() - center;
+    if (d.x * d.x + d.y * d.y + d.z * d.z > beyond) continue;
     const float distance = d.magnitude();
     if (distance > radius) continue;
     // The offset is not normalised: chips further out get a longer push but a smaller falloff.

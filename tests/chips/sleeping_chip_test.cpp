@@ -96,4 +96,24 @@ TEST_F(SleepingChip, NothingMovesASleepingChip) {
   }
 }
 
+// A chip out of every cell has nothing to do in the frame's walk and sleeps;
+// a cell taking it wakes it, and it travels into that cell's centre.
+TEST_F(SleepingChip, AChipOutOfEveryCellSleepsUntilACellTakesIt) {
+  Board({". R"});
+  ASSERT_TRUE(Settle());
+  Chip* red = ChipAt(1, 0);
+  ASSERT_NE(red, nullptr);
+  red->transform().localPosition = {0, 0.5f, 0};
+  red->WakeUpdates();
+  red->ParentRemove();
+  Step();
+  EXPECT_TRUE(red->updatesAsleep()) << "out of every cell";
+  EXPECT_EQ(red->transform().localPosition, (Vector3{0, 0.5f, 0})) << "nothing moved it";
+  SlotAt(0, 0)->slotForChip->SetChip(red);
+  EXPECT_FALSE(red->updatesAsleep()) << "taken by a cell";
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Drawing(), (std::vector<std::string>{"R ."}));
+  ExpectChipsHeld();
+}
+
 }  // namespace

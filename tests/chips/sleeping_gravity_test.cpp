@@ -8,6 +8,7 @@
 #include "chips/chip.h"
 #include "chips/slot_gravity.h"
 #include "platform/random.h"
+#include "platform/time.h"
 #include "screens/game_camera.h"
 #include "session/session_assistant.h"
 #include "support/board_fixture.h"
@@ -16,8 +17,10 @@ namespace {
 
 using SleepingGravity = BoardTest;
 
+// A step that hands the cell's chip on (Arriving waits for the chip's landing, which looks again).
 bool Moves(SlotGravity::Step step) {
-  return step != SlotGravity::Step::Hold && step != SlotGravity::Step::Rest;
+  return step != SlotGravity::Step::Hold && step != SlotGravity::Step::Rest &&
+         step != SlotGravity::Step::Arriving;
 }
 
 // Hits a random cell's chip and the chips of its row to the right of it,
@@ -75,5 +78,48 @@ TEST_F(SleepingGravity, TakingAChipOutWakesTheCellsAbove) {
   EXPECT_EQ(ChipAt(0, 0), green) << "the cell above handed its chip on";
   EXPECT_EQ(Drawing(), (std::vector<std::string>{".", ".", "R", "G"}));
 }
+
+// Ways to set a chip down in its cell's centre without the landing's call.
+struct SetDown {
+  const char* name;
+  void (*apply)(Chip& chip, float dt);
+};
+const SetDown kSetDowns[] = {
+    {"PushedBackToTheCentre",
+     [](Chip& chip, float) {
+       chip.impulse = {1, 0.5f, 0};
+     }},
+    {"AStepEndingOnTheCentre",
+     [](Chip& chip, float dt) {
+       // The fall's last step is exactly the distance left: no snap, no landing call.
+       chip.transform().localPosition = {0, Chip::velocityLimit * dt, 0};
+       chip.velocity = Chip::velocityLimit;
+       chip.move = true;
+     }},
+};
+
+class ChipSetDown : public BoardTest, public ::testing::WithParamInterface<SetDown> {};
+
+// A cell whose chip is on its way in sleeps until the chip lands; a chip set
+// down in the centre otherwise still wakes it, and goes on falling into the
+// empty cell below.
+TEST_P(ChipSetDown, WakesTheCellWaitingForIt) {
+  Board({"R", ".", "."});
+  Chip* red = ChipAt(0, 2);
+  ASSERT_NE(red, nullptr);
+  const SlotGravity* middle = SlotAt(0, 1)->slotGravity;
+  for (int frame = 0; frame < 60 && !(ChipAt(0, 1) == red && middle->updatesAsleep()); ++frame)
+    Step();
+  ASSERT_EQ(ChipAt(0, 1), red) << "handed on to the middle cell";
+  ASSERT_TRUE(middle->updatesAsleep());
+  ASSERT_EQ(middle->NextStep(), SlotGravity::Step::Arriving);
+  GetParam().apply(*red, Time::deltaTime());
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Drawing(), (std::vector<std::string>{".", ".", "R"}));
+  ExpectChipsHeld();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ChipSetDown, ::testing::ValuesIn(kSetDowns),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+
 #include "platform/camera.h"
+#include "platform/screen.h"
 #include "platform/time.h"
 #include "support/engine_fixture.h"
 
@@ -147,6 +151,182 @@ TEST_F(Particles, DrawnTurnLiesWithinAHalfTurnEitherWay) {
     const DrawItem& drawn = driver.backend().lastFrame().drawList.back();
     ASSERT_EQ(drawn.kind, DrawItem::Kind::Particle);
     EXPECT_FLOAT_EQ(drawn.rotation, c.drawn);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+uint32_t Bits(float f) {
+  return std::bit_cast<uint32_t>(f);
+}
+
+bool SameBits(Color a, Color b) {
+  return Bits(a.r) == Bits(b.r) && Bits(a.g) == Bits(b.g) && Bits(a.b) == Bits(b.b) &&
+         Bits(a.a) == Bits(b.a);
+}
+
+// Keys a designer may give: the usual fade, uneven spans, spans that are
+// powers of two away from 0, keys on the same time, one key, none, keys out
+// of order, and a rainbow of many keys.
+const std::vector<std::vector<Gradient::Key>> kKeySets = {
+    {{0, Color::White()}, {1, {1, 1, 1, 0}}},
+    {{0, {1, 0.2f, 0.1f, 1}}, {0.3f, {0.1f, 0.9f, 0.3f, 0.7f}}, {1, {0.3f, 0.3f, 1, 0}}},
+    {{0.25f, {0.7f, 0.1f, 0.2f, 1}}, {0.5f, {0.2f, 0.6f, 0.9f, 0.5f}}, {1, Color::Clear()}},
+    {{0.1f, Color::White()}, {0.4f, {1, 0, 0, 1}}, {0.4f, {0, 0, 1, 1}}, {0.9f, Color::Black()}},
+    {{0.5f, {0.3f, 0.6f, 0.9f, 0.4f}}},
+    {},
+    {{0.6f, {1, 0, 0, 1}}, {0.2f, {0, 1, 0, 1}}, {0.8f, {0, 0, 1, 0}}},
+    {{0, {1, 0, 0, 1}},
+     {0.15f, {1, 0.5f, 0, 1}},
+     {0.3f, {1, 1, 0, 0.9f}},
+     {0.45f, {0, 1, 0, 0.8f}},
+     {0.6f, {0, 1, 1, 0.6f}},
+     {0.8f, {0, 0, 1, 0.4f}},
+     {1, {0.5f, 0, 1, 0}}},
+};
+
+// The table a system makes of its colour keys gives the very floats the keys
+// give, everywhere along a life and past both ends.
+TEST(GradientTable, GivesTheSameFloatsAsTheKeys) {
+  for (size_t set = 0; set < kKeySets.size(); ++set) {
+    Gradient gradient{kKeySets[set]};
+    const GradientTable table(gradient);
+    std::vector<float> points = {-0.5f, -0.f, 0.1f, 0.25f, 0.3f, 0.4f, 0.5f, 0.6f, 1, 1.5f};
+    for (int i = 0; i <= 4096; ++i) points.push_back(static_cast<float>(i) / 4096.f * 1.01f);
+    for (int i = 0; i < 1000; ++i) points.push_back(0.3f + static_cast<float>(i) * 1e-7f);
+    for (float t : points) {
+      SCOPED_TRACE(::testing::Message() << "key set " << set << " at " << t);
+      ASSERT_TRUE(SameBits(table.Evaluate(t), gradient.Evaluate(t)));
+    }
+  }
+}
+
+// What a particle seen through `m` looks like, worked out the plain way.
+struct PlainLook {
+  Vector2 at;
+  float pixels = 0, turn = 0;
+  Color color;
+};
+PlainLook LookOf(const ParticleSystem& ps, const ParticleSystem::Particle& p, const Affine2& m) {
+  const float life = p.lifetime > 0 ? p.age / p.lifetime : 1.f;
+  const float size = p.startSize * Mathf::LerpUnclamped(1.f, ps.endSizeFactor, life);
+  const Color fade = ps.colorOverLifetime.Evaluate(life);
+  float turn = std::remainder(p.rotation, 360.f);
+  if (turn == -180.f) turn = 180.f;
+  return {m.Apply(p.position),
+          size * m.a,
+          turn,
+          {p.startColor.r * fade.r, p.startColor.g * fade.g, p.startColor.b * fade.b,
+           p.startColor.a * fade.a}};
+}
+
+// A burst seen by the camera at the origin, frame by frame until its last
+// particle dies: every particle whose picture reaches the screen is drawn, in
+// order, exactly as the plain computation has it; the others are not drawn.
+class ParticleLooks : public EngineTest {
+ protected:
+  void ExpectDrawnAsPlain(ParticleSystem* ps, const Camera* camera,
+                          const std::vector<Gradient::Key>* laterKeys = nullptr) {
+    const float width = static_cast<float>(Screen::width());
+    const float height = static_cast<float>(Screen::height());
+    size_t everDrawn = 0, everCut = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+      if (frame == 10 && laterKeys) ps->colorOverLifetime.keys = *laterKeys;
+      Step();
+      const Affine2 m = camera->WorldToScreenMatrix();
+      std::vector<PlainLook> expected;
+      for (const ParticleSystem::Particle& p : ps->particles()) {
+        PlainLook look = LookOf(*ps, p, m);
+        const float reach = look.pixels * 1.41421356f;
+        if (look.at.x + reach >= 0 && look.at.x - reach <= width && look.at.y + reach >= 0 &&
+            look.at.y - reach <= height)
+          expected.push_back(look);
+        else
+          ++everCut;
+      }
+      std::vector<const DrawItem*> drawn;
+      for (const DrawItem& item : driver.backend().lastFrame().drawList)
+        if (item.kind == DrawItem::Kind::Particle) drawn.push_back(&item);
+      SCOPED_TRACE(::testing::Message() << "frame " << frame);
+      ASSERT_EQ(drawn.size(), expected.size());
+      for (size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "particle " << i);
+        const DrawItem& item = *drawn[i];
+        const PlainLook& look = expected[i];
+        ASSERT_EQ(Bits(item.position.x), Bits(look.at.x));
+        ASSERT_EQ(Bits(item.position.y), Bits(look.at.y));
+        ASSERT_EQ(Bits(item.size.x), Bits(look.pixels));
+        ASSERT_EQ(Bits(item.size.y), Bits(look.pixels));
+        ASSERT_EQ(Bits(item.rotation), Bits(look.turn));
+        ASSERT_TRUE(SameBits(item.color, look.color));
+      }
+      everDrawn += drawn.size();
+      if (!ps->isPlaying()) break;
+    }
+    EXPECT_FALSE(ps->isPlaying()) << "the burst ends";
+    drawnTotal = everDrawn;
+    cutTotal = everCut;
+  }
+
+  ParticleSystem* Burst(Vector3 at) {
+    auto* ps = Make("Burst")->AddComponent<ParticleSystem>();
+    ps->transform().localPosition = at;
+    ps->loop = false;
+    ps->duration = 0.3f;
+    ps->emissionRate = 20;
+    ps->bursts = {{0, 40}};
+    ps->startLifetime = {0.3f, 0.9f};
+    ps->startSpeed = {0.5f, 3};
+    ps->startSize = {0.05f, 0.3f};
+    ps->startRotation = {-400, 400};
+    ps->startColorA = {0.9f, 0.2f, 0.3f, 1};
+    ps->startColorB = {0.3f, 0.7f, 0.95f, 0.8f};
+    ps->shapeRadius = 0.4f;
+    ps->gravity = {0.5f, -4};
+    ps->colorOverLifetime.keys = kKeySets[0];
+    ps->endSizeFactor = 0.3f;
+    ps->sprite = "particle";
+    return ps;
+  }
+  Camera* MakeCamera() {
+    Camera* camera = Make("Camera")->AddComponent<Camera>();
+    camera->transform().localPosition = {0, 0, -10};
+    return camera;
+  }
+
+  size_t drawnTotal = 0, cutTotal = 0;
+};
+
+TEST_F(ParticleLooks, ABurstWhollyInView) {
+  Camera* camera = MakeCamera();
+  ExpectDrawnAsPlain(Burst({0.5f, 1, 0}), camera);
+  EXPECT_GT(drawnTotal, 40u);
+}
+
+TEST_F(ParticleLooks, ABurstTheScreensEdgeCutsInHalf) {
+  Camera* camera = MakeCamera();
+  const float edge = camera->ScreenToWorldPoint({0, 0, 0}).x;
+  ExpectDrawnAsPlain(Burst({edge, 0, 0}), camera);
+  EXPECT_GT(drawnTotal, 40u);
+  EXPECT_GT(cutTotal, 40u) << "the half past the edge is left out";
+}
+
+TEST_F(ParticleLooks, ABurstOutOfView) {
+  Camera* camera = MakeCamera();
+  ExpectDrawnAsPlain(Burst({0, 30, 0}), camera);
+  EXPECT_EQ(drawnTotal, 0u);
+  EXPECT_GT(cutTotal, 40u);
+}
+
+TEST_F(ParticleLooks, ColourKeysChangedWhileItPlaysShowAtOnce) {
+  Camera* camera = MakeCamera();
+  for (size_t set = 1; set < kKeySets.size(); ++set) {
+    SCOPED_TRACE(::testing::Message() << "key set " << set);
+    ParticleSystem* ps = Burst({0, 0, 0});
+    ExpectDrawnAsPlain(ps, camera, &kKeySets[set]);
+    ps->gameObject()->SetActive(false);
   }
 }
 
