@@ -7,6 +7,6 @@ void PlayClip(GameObject& object, std::string_view clip) {
 }
 
 Routine WaitForClips(GameObject& object) {
-  Ref<Animation> anim = object.GetComponent<Animation>();
-  while (anim && anim->isPlaying()) co_await NextFrame{};
+  auto* anim = object.GetComponent<Animation>();
+  if (anim && anim->isPlaying()) co_await anim->WhilePlaying();
 }

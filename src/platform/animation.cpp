@@ -43,24 +43,47 @@ float* TransformValue(Transform& t, AnimatedProperty property) {
   }
 }
 
+// The target's tints, looked up again only when its components changed.
+const std::vector<std::pair<Component*, Tintable*>>& Tints(AnimationTarget& bound,
+                                                           const GameObject& target) {
+  if (bound.tintsKnown && bound.tintsVersion == target.structureVersion()) return bound.tints;
+  bound.tints.clear();
+  for (const auto& c : target.components())
+    if (auto* tint = dynamic_cast<Tintable*>(c.get())) bound.tints.emplace_back(c.get(), tint);
+  bound.tintsVersion = target.structureVersion();
+  bound.tintsKnown = true;
+  return bound.tints;
+}
+
 // The property's value now; a colour reads from the first Tintable (white without one).
-float Read(GameObject& target, AnimatedProperty property) {
+float Read(AnimationTarget& bound, GameObject& target, AnimatedProperty property) {
   if (float* v = TransformValue(target.transform(), property)) return *v;
   Color c = Color::White();
-  if (auto* tint = target.GetComponent<Tintable>()) c = tint->color();
+  for (auto [component, tint] : Tints(bound, target))
+    if (!component->destroyRequested()) {
+      c = tint->color();
+      break;
+    }
   return *ColorChannel(c, property);
 }
 
-void Write(GameObject& target, AnimatedProperty property, float value) {
+// A colour goes to every Tintable of the target.
+void Write(AnimationTarget& bound, GameObject& target, AnimatedProperty property, float value) {
   if (float* v = TransformValue(target.transform(), property)) {
     *v = value;
     return;
   }
-  target.ForEachComponent<Tintable>([&](Tintable* tint) {
+  for (auto [component, tint] : Tints(bound, target)) {
+    if (component->destroyRequested()) continue;
     Color c = tint->color();
     *ColorChannel(c, property) = value;
     tint->SetColor(c);
-  });
+  }
+}
+
+bool OfTransform(AnimatedProperty property) {
+  Color probe;
+  return ColorChannel(probe, property) == nullptr;
 }
 
 GameObject* Resolve(GameObject* root, const std::string& path) {
@@ -108,11 +131,17 @@ AnimationState* Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
   if (defaultClip.empty()) defaultClip = clip->name;
   auto state = std::make_unique<AnimationState>(std::move(clip));
   AnimationState* raw = state.get();
-  for (auto& existing : states_)
-    if (existing->name() == raw->name()) {
-      existing = std::move(state);
+  raw->playing_ = &playing_;
+  for (size_t i = 0; i < states_.size(); ++i)
+    if (states_[i]->name() == raw->name()) {
+      states_[i]->SetEnabled(false);
+      raw->mark_ = states_[i]->mark_;
+      states_[i] = std::move(state);
+      if (i < kNear) near_[i] = raw;
       return raw;
     }
+  if (states_.size() < AnimationPlaying::kMarked) raw->mark_ = uint64_t{1} << states_.size();
+  if (states_.size() < kNear) near_[states_.size()] = raw;
   states_.push_back(std::move(state));
   return raw;
 }
@@ -124,8 +153,8 @@ AnimationState* Animation::GetState(std::string_view name) const {
 }
 
 void Animation::StartState(AnimationState& state) {
-  if (!state.enabled) {
-    state.enabled = true;
+  if (!state.enabled()) {
+    state.SetEnabled(true);
     state.justStarted_ = true;
   }
   if (!state.bound_) Bind(state);
@@ -133,7 +162,7 @@ void Animation::StartState(AnimationState& state) {
 }
 
 void Animation::StopState(AnimationState& state) {
-  state.enabled = false;
+  state.SetEnabled(false);
   state.time = 0;
   state.weight = 1;
   state.fadeRate_ = 0;
@@ -142,8 +171,16 @@ void Animation::StopState(AnimationState& state) {
 
 void Animation::Bind(AnimationState& state) {
   state.targets_.clear();
-  for (const auto& track : state.clip().tracks)
-    state.targets_.emplace_back(Resolve(gameObject(), track.path));
+  state.ownTransformOnly_ = true;
+  for (const auto& track : state.clip().tracks) {
+    AnimationTarget& target = state.targets_.emplace_back();
+    GameObject* found = Resolve(gameObject(), track.path);
+    if (found == gameObject())
+      target.own = found;
+    else
+      target.below = found;
+    if (found != gameObject() || !OfTransform(track.property)) state.ownTransformOnly_ = false;
+  }
   state.bound_ = true;
 }
 
@@ -155,7 +192,7 @@ bool Animation::Play(std::string_view name) {
   AnimationState* chosen = GetState(name);
   if (!chosen) return false;
   for (auto& state : states_)
-    if (state.get() != chosen && state->enabled) StopState(*state);
+    if (state.get() != chosen && state->enabled()) StopState(*state);
   StartState(*chosen);
   chosen->weight = 1;
   chosen->fadeRate_ = 0;
@@ -166,10 +203,10 @@ bool Animation::CrossFade(std::string_view name, float fadeLength) {
   if (fadeLength <= 0) return Play(name);
   AnimationState* chosen = GetState(name);
   if (!chosen) return false;
-  if (!chosen->enabled) chosen->weight = 0;
+  if (!chosen->enabled()) chosen->weight = 0;
   StartState(*chosen);
   for (auto& state : states_) {
-    if (!state->enabled) continue;
+    if (!state->enabled()) continue;
     state->fadeTarget_ = state.get() == chosen ? 1.f : 0.f;
     state->fadeRate_ = 1 / fadeLength;
   }
@@ -186,63 +223,68 @@ void Animation::Stop(std::string_view name) {
 
 bool Animation::IsPlaying(std::string_view name) const {
   AnimationState* state = GetState(name);
-  return state && state->enabled;
-}
-
-bool Animation::isPlaying() const {
-  return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled; });
+  return state && state->enabled();
 }
 
 void Animation::Sample() {
   AnimationState* only = nullptr;
   int active = 0;
-  for (auto& state : states_)
-    if (state->enabled && state->weight > 0) {
-      only = state.get();
+  ForEachEnabled([&](AnimationState& state) {
+    if (state.weight > 0) {
+      only = &state;
       ++active;
     }
+  });
   if (active == 0) return;
   // A clip switched on by hand plays on from here.
   WakeUpdates();
-  for (auto& state : states_)
-    if (state->enabled && !state->bound_) Bind(*state);
+  ForEachEnabled([&](AnimationState& state) {
+    if (!state.bound_) Bind(state);
+  });
 
   // One clip at full weight, the usual case: pose straight from it.
   if (active == 1 && only->weight >= 1) {
     const auto& tracks = only->clip().tracks;
     float t = only->SampleTime();
+    if (only->ownTransformOnly_) {
+      Transform& own = gameObject()->transform();
+      for (const AnimationTrack& track : tracks)
+        *TransformValue(own, track.property) = track.curve.Evaluate(t);
+      return;
+    }
     for (size_t i = 0; i < tracks.size(); ++i)
       if (GameObject* target = only->targets_[i].get())
-        Write(*target, tracks[i].property, tracks[i].curve.Evaluate(t));
+        Write(only->targets_[i], *target, tracks[i].property, tracks[i].curve.Evaluate(t));
     return;
   }
 
   // Several clips: a weighted mean; below a total weight of 1 the rest of the
   // pose is the value the property has now.
   blend_.clear();
-  for (auto& state : states_) {
-    if (!state->enabled || state->weight <= 0) continue;
-    const auto& tracks = state->clip().tracks;
-    float t = state->SampleTime();
+  ForEachEnabled([&](AnimationState& state) {
+    if (state.weight <= 0) return;
+    const auto& tracks = state.clip().tracks;
+    float t = state.SampleTime();
     for (size_t i = 0; i < tracks.size(); ++i) {
-      GameObject* target = state->targets_[i].get();
+      AnimationTarget& bound = state.targets_[i];
+      GameObject* target = bound.get();
       if (!target) continue;
       float value = tracks[i].curve.Evaluate(t);
       auto it = std::find_if(blend_.begin(), blend_.end(), [&](const Blend& b) {
         return b.target == target && b.property == tracks[i].property;
       });
       if (it == blend_.end())
-        blend_.push_back({target, tracks[i].property, value * state->weight, state->weight});
+        blend_.push_back({target, &bound, tracks[i].property, value * state.weight, state.weight});
       else {
-        it->sum += value * state->weight;
-        it->weight += state->weight;
+        it->sum += value * state.weight;
+        it->weight += state.weight;
       }
     }
-  }
+  });
   for (const Blend& b : blend_) {
-    float value =
-        b.weight >= 1 ? b.sum / b.weight : Read(*b.target, b.property) * (1 - b.weight) + b.sum;
-    Write(*b.target, b.property, value);
+    float value = b.weight >= 1 ? b.sum / b.weight
+                                : Read(*b.bound, *b.target, b.property) * (1 - b.weight) + b.sum;
+    Write(*b.bound, *b.target, b.property, value);
   }
 }
 
@@ -286,15 +328,19 @@ void Animation::CollectCalls(const AnimationState& state, float from, float to, 
 
 void Animation::Update() {
   // Nothing plays: out of the frame's walk until a clip starts.
-  if (!isPlaying()) {
+  if (playing_.count == 0) {
     SleepUpdates();
     return;
   }
+  // The states that play and the pose they write are fetched at once, not one after the other.
+  ForEachEnabled([](AnimationState& state) { __builtin_prefetch(&state.time); });
+  __builtin_prefetch(&gameObject()->transform().localScale);
   const TimeState& clock = gameObject()->scene().engine().time();
   float dt = updateMode == UpdateMode::RealTime ? clock.unscaledDeltaTime : clock.deltaTime;
   ended_.clear();
-  for (auto& state : states_)
-    if (state->enabled && Advance(*state, dt)) ended_.push_back(state.get());
+  ForEachEnabled([&](AnimationState& state) {
+    if (Advance(state, dt)) ended_.push_back(&state);
+  });
   // The last frame of a finished clip is shown before it stops.
   Sample();
   for (AnimationState* state : ended_) StopState(*state);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +23,15 @@ class Animation : public Component {
   UpdateMode updateMode = UpdateMode::GameTime;
   // Play the default clip when the component starts and whenever it is enabled again.
   bool playAutomatically = false;
+
+ private:
+  // What every frame of a playing player reads first, kept together beside
+  // the switches above: which states play, and where the first few are.
+  static constexpr size_t kNear = 4;
+  AnimationPlaying playing_;
+  std::array<AnimationState*, kNear> near_{};  // states_[0..kNear), without a look at states_
+
+ public:
   // The clip Play() plays; the first clip added unless set.
   std::string defaultClip;
 
@@ -44,7 +55,12 @@ class Animation : public Component {
   void Stop(std::string_view name);
   bool IsPlaying(std::string_view name) const;
   // Any clip is playing.
-  bool isPlaying() const;
+  bool isPlaying() const { return playing_.count > 0; }
+  // For a routine: `co_await anim->WhilePlaying()` resumes once no clip plays
+  // (or the player is gone), without being resumed every frame to ask.
+  WaitWhileBusy WhilePlaying() const {
+    return {this, [](const Object& a) { return static_cast<const Animation&>(a).isPlaying(); }};
+  }
   // Poses the targets from the playing clips at their current times, now.
   void Sample();
 
@@ -55,6 +71,7 @@ class Animation : public Component {
  private:
   struct Blend {
     GameObject* target;
+    AnimationTarget* bound;  // the first track found for it, whose tints it uses
     AnimatedProperty property;
     float sum;
     float weight;
@@ -70,6 +87,16 @@ class Animation : public Component {
   // Moves one state on by `dt`; true when it has run to its end.
   bool Advance(AnimationState& state, float dt);
   void CollectCalls(const AnimationState& state, float from, float to, bool includeFrom);
+  // Calls `visit` with each enabled state, in the order of states_.
+  template <class Visit>
+  void ForEachEnabled(Visit visit) {
+    for (uint64_t marks = playing_.marks; marks != 0; marks &= marks - 1) {
+      size_t i = static_cast<size_t>(std::countr_zero(marks));
+      visit(i < kNear ? *near_[i] : *states_[i]);
+    }
+    for (size_t i = AnimationPlaying::kMarked; i < states_.size(); ++i)
+      if (states_[i]->enabled()) visit(*states_[i]);
+  }
 
   std::vector<std::unique_ptr<AnimationState>> states_;
   std::vector<Blend> blend_;

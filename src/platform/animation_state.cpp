@@ -5,6 +5,14 @@
 AnimationState::AnimationState(std::shared_ptr<const AnimationClip> clip)
     : wrapMode(clip->wrapMode), clip_(std::move(clip)) {}
 
+void AnimationState::SetEnabled(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  if (!playing_) return;
+  playing_->count += on ? 1 : -1;
+  playing_->marks ^= mark_;
+}
+
 float AnimationState::normalizedTime() const {
   return length() > 0 ? time / length() : 0;
 }

@@ -1,13 +1,38 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/animation_clip.h"
 #include "platform/ref.h"
 
+class Component;
 class GameObject;
+class Tintable;
+
+// What one track of a clip drives, found when the clip is bound to its player's objects.
+struct AnimationTarget {
+  GameObject* own = nullptr;  // the player's own object, which lives as long as the player
+  Ref<GameObject> below;      // a descendant, which may go first
+  // The target's tints with their components, as the target's components were at `tintsVersion`.
+  std::vector<std::pair<Component*, Tintable*>> tints;
+  unsigned tintsVersion = 0;
+  bool tintsKnown = false;
+
+  GameObject* get() const { return own ? own : below.get(); }
+};
+
+// Which of a player's states are enabled, kept by AnimationState::SetEnabled,
+// so the player's frame looks only at the states that play.
+struct AnimationPlaying {
+  static constexpr size_t kMarked = 64;  // states past these are asked one by one
+  int count = 0;
+  uint64_t marks = 0;  // bit i: the player's state i is enabled, for i < kMarked
+};
 
 // The playback of one clip on one Animation: where it is, how fast it runs and
 // how much it counts in the pose. Made by Animation::AddClip.
@@ -26,7 +51,8 @@ class AnimationState {
   // Playing: advanced by the player each frame and part of every Sample.
   // Switched on through the player (Play, CrossFade); one switched on by hand
   // is advanced from the player's next Sample on.
-  bool enabled = false;
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
   // Taken from the clip; may be changed for this player alone.
   WrapMode wrapMode;
 
@@ -41,9 +67,14 @@ class AnimationState {
   friend class Animation;
 
   std::shared_ptr<const AnimationClip> clip_;
+  AnimationPlaying* playing_ = nullptr;  // the player's, once added to one
+  uint64_t mark_ = 0;                    // its bit in playing_->marks; 0 past kMarked
+  bool enabled_ = false;
   float fadeTarget_ = 1;
   float fadeRate_ = 0;        // weight per second towards fadeTarget_; 0 = no fade
   bool justStarted_ = false;  // the next advance also fires events at the start time
   bool bound_ = false;
-  std::vector<Ref<GameObject>> targets_;  // one per track; empty when the path found nothing
+  // Every track drives a value of the player's own transform: posed without a look at targets_.
+  bool ownTransformOnly_ = false;
+  std::vector<AnimationTarget> targets_;  // one per track; empty when the path found nothing
 };

@@ -76,6 +76,14 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitWh
   return awaiter;
 }
 
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitWhileBusy w) {
+  auto awaiter = MakeWait(RoutineWait::Kind::WhileBusy);
+  awaiter.wait.subject = w.subject;
+  awaiter.wait.busy = w.busy;
+  if (w.subject) awaiter.wait.subjectAlive = w.subject->LifeToken();
+  return awaiter;
+}
+
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(RoutineHandle other) {
   auto awaiter = MakeWait(RoutineWait::Kind::Routine);
   awaiter.wait.other = std::move(other);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/coroutine_compat.h"
+#include "platform/ref.h"
 
 // Routines: behaviour that spans frames, written as C++20 coroutines.
 //
@@ -33,12 +34,22 @@ struct WaitForSecondsRealtime {
   float seconds;
 };
 // Resume in the first frame, from the next one on, in which `condition` holds.
+// GCC 12 destroys the temporaries of a co_await operand twice: a condition
+// capturing anything with a destructor (a Ref, a string) must be made in a
+// named local first (`WaitUntil w{...}; co_await std::move(w);`).
 struct WaitUntil {
   std::function<bool()> condition;
 };
 // Resume in the first frame, from the next one on, in which `condition` no longer holds.
 struct WaitWhile {
   std::function<bool()> condition;
+};
+// Resume in the first frame, from the next one on, in which `busy(*subject)` no
+// longer holds or `subject` is gone. The scheduler asks a plain function, so a
+// wait on something many routines watch (a clip playing out) stays cheap.
+struct WaitWhileBusy {
+  const Object* subject;
+  bool (*busy)(const Object& subject);
 };
 
 // A handle to a started routine: tells whether it still runs, can be waited
@@ -58,12 +69,15 @@ class RoutineHandle {
 
 // What a suspended routine waits for. Checked once per frame by the scheduler.
 struct RoutineWait {
-  enum class Kind { None, NextFrame, GameTime, RealTime, Until, While, Routine };
+  enum class Kind { None, NextFrame, GameTime, RealTime, Until, While, WhileBusy, Routine };
   Kind kind = Kind::None;
   long long frameSet = 0;  // the frame in which the wait began; never resumed in it
   double target = 0;       // game or real time to reach
   std::function<bool()> condition;
   RoutineHandle other;
+  const Object* subject = nullptr;  // WhileBusy: what is asked, while it lives
+  bool (*busy)(const Object&) = nullptr;
+  std::shared_ptr<bool> subjectAlive;
 };
 
 // The coroutine type of every routine. Move-only: exactly one owner can resume it.
@@ -101,6 +115,7 @@ class [[nodiscard]] Routine {
     WaitAwaiter await_transform(WaitForSecondsRealtime w);
     WaitAwaiter await_transform(WaitUntil w);
     WaitAwaiter await_transform(WaitWhile w);
+    WaitAwaiter await_transform(WaitWhileBusy w);
     WaitAwaiter await_transform(RoutineHandle other);
     NestedAwaiter await_transform(Routine&& child);
     template <class T>
@@ -110,7 +125,7 @@ class [[nodiscard]] Routine {
                     "that makes it, or StartRoutine(std::move(r)) and co_await the handle");
       static_assert(std::is_same_v<std::remove_cvref_t<T>, Routine>,
                     "routines wait only on NextFrame, WaitForSeconds, WaitForSecondsRealtime, "
-                    "WaitUntil, WaitWhile, a RoutineHandle or a nested Routine");
+                    "WaitUntil, WaitWhile, WaitWhileBusy, a RoutineHandle or a nested Routine");
       return {};
     }
   };
@@ -154,14 +169,15 @@ inline Routine::promise_type::NestedAwaiter Routine::promise_type::await_transfo
 }
 
 // A started routine: owned by the scheduler, belongs to a component.
+// What the scheduler reads of every routine every frame comes first, together.
 struct RoutineTask {
+  bool running = false;        // inside resume right now
+  bool finished = false;       // ended or stopped
+  bool stopRequested = false;  // stopped while running: freed once it suspends
+  std::shared_ptr<bool> ownerAlive;
   Routine root;
   std::coroutine_handle<Routine::promise_type> leaf;  // innermost running nested routine
   RoutineWait wait;
   Component* owner = nullptr;
-  std::shared_ptr<bool> ownerAlive;
-  bool running = false;        // inside resume right now
-  bool finished = false;       // ended or stopped
-  bool stopRequested = false;  // stopped while running: freed once it suspends
-  uint64_t startRank = 0;      // rises with each start, so stops keep the start order
+  uint64_t startRank = 0;  // rises with each start, so stops keep the start order
 };

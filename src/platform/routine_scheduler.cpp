@@ -80,8 +80,7 @@ void RoutineScheduler::StopAllOn(const GameObject* object) {
   StopInStartOrder(std::move(tasks));
 }
 
-bool RoutineScheduler::IsReady(RoutineTask& task) const {
-  const TimeState& time = Engine::Current().time();
+bool RoutineScheduler::IsReady(const RoutineTask& task, const TimeState& time) {
   const RoutineWait& wait = task.wait;
   if (wait.frameSet >= time.frameCount) return false;
   switch (wait.kind) {
@@ -96,6 +95,8 @@ bool RoutineScheduler::IsReady(RoutineTask& task) const {
       return wait.condition();
     case RoutineWait::Kind::While:
       return !wait.condition();
+    case RoutineWait::Kind::WhileBusy:
+      return !wait.subjectAlive || !*wait.subjectAlive || !wait.busy(*wait.subject);
     case RoutineWait::Kind::Routine:
       return !wait.other.IsRunning();
   }
@@ -104,15 +105,23 @@ bool RoutineScheduler::IsReady(RoutineTask& task) const {
 
 void RoutineScheduler::ResumeReady() {
   // Routines started during this phase have already run their first step.
+  // Most routines only wait; the tasks a few turns ahead, then their owners'
+  // flags, are fetched while the current ones are looked at.
+  constexpr size_t kFetchTask = 8;
+  constexpr size_t kFetchOwner = 4;
+  const TimeState& time = Engine::Current().time();
   size_t n = tasks_.size();
   for (size_t i = 0; i < n; ++i) {
+    if (i + kFetchTask < n) __builtin_prefetch(tasks_[i + kFetchTask].get());
+    if (i + kFetchOwner < n)
+      if (const bool* alive = tasks_[i + kFetchOwner]->ownerAlive.get()) __builtin_prefetch(alive);
     RoutineTask& task = *tasks_[i];
     if (task.finished) continue;
     if (!task.ownerAlive || !*task.ownerAlive) {
       Finish(task);
       continue;
     }
-    if (IsReady(task)) Resume(task);
+    if (IsReady(task, time)) Resume(task);
   }
   Compact();
 }

@@ -6,6 +6,7 @@
 #include "platform/routine.h"
 
 class GameObject;
+struct TimeState;
 
 // Resumes started routines once per frame, in the order they were started.
 class RoutineScheduler {
@@ -24,7 +25,7 @@ class RoutineScheduler {
 
  private:
   void Resume(RoutineTask& task);
-  bool IsReady(RoutineTask& task) const;
+  static bool IsReady(const RoutineTask& task, const TimeState& time);
   void Finish(RoutineTask& task);
   void StopTask(RoutineTask& task);
   void Compact();

@@ -199,8 +199,23 @@ void Scene::RunStarts() {
 
 void Scene::RunUpdates() {
   // Components added by an Update wait for the next frame; `updaters_` may grow meanwhile.
+  // The walk waits on memory more than it computes: the components a few turns
+  // ahead, then their objects, are fetched while the current ones run.
+  constexpr size_t kFetchComponent = 8;
+  constexpr size_t kFetchObject = 4;
   size_t n = updaters_.size();
   for (size_t i = 0; i < n; ++i) {
+    if (i + kFetchComponent < n)
+      if (const Updater& ahead = updaters_[i + kFetchComponent]; ahead.awake) {
+        // Its switches and the first fields of its own class.
+        const char* at = reinterpret_cast<const char*>(ahead.component);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 64);
+        __builtin_prefetch(at + 128);
+      }
+    if (i + kFetchObject < n)
+      if (const Updater& ahead = updaters_[i + kFetchObject]; ahead.awake)
+        __builtin_prefetch(&ahead.component->gameObject_->activeInHierarchy_);
     const Updater& u = updaters_[i];
     if (!u.awake) continue;
     Component* c = u.component;

@@ -20,8 +20,8 @@ void AnimationSpeed::Update() {
   if (!clip) return;
   // The speed setting does not apply here: one second of clip per real second.
   clip->time += Time::unscaledDeltaTime();
-  bool playing = clip->enabled;
-  clip->enabled = true;
+  bool playing = clip->enabled();
+  clip->SetEnabled(true);
   anim->Sample();
-  clip->enabled = playing;
+  clip->SetEnabled(playing);
 }

@@ -47,7 +47,7 @@ void CPanel::SetVisible(bool visible, bool immediate) {
   if (currentClip.empty()) return;
   anim->Play(currentClip);
   // The panel drives the clip itself; the player only poses it when asked.
-  state->enabled = false;
+  state->SetEnabled(false);
   state->time = immediate ? state->length() : 0;
 }
 
@@ -60,9 +60,9 @@ void CPanel::StepClip() {
     return;
   }
   state->time += std::min(Time::unscaledDeltaTime(), Time::maximumDeltaTime());
-  state->enabled = true;
+  state->SetEnabled(true);
   anim->Sample();
-  state->enabled = false;
+  state->SetEnabled(false);
   if (state->time < state->length()) {
     SetIsPlaying(true);
     return;

@@ -143,6 +143,75 @@ TEST_F(AnimationPlayer, ColourTracksDriveEveryTintableOfTheTargetAndOnlyTheirCha
   EXPECT_EQ(shadow->color(), (Color{0, 0, 0, 0}));
 }
 
+TEST_F(AnimationPlayer, ColourTracksFollowTintsAddedAndDestroyedWhileTheClipPlays) {
+  GameObject* bubble = Make("Bubble");
+  GameObject* text = Make("Text", bubble);
+  auto* front = text->AddComponent<FakeSprite>(Color{1, 1, 1, 1});
+  auto* anim = bubble->AddComponent<Animation>();
+  anim->AddClip(ClipBuilder("Fade")
+                    .Curve("Text", AnimatedProperty::ColorA, {{0, 1}, {1, 0}})
+                    .Curve(AnimatedProperty::ColorR, {{0, 1}, {1, 0}})
+                    .Build());
+  auto* own = bubble->AddComponent<FakeSprite>(Color{1, 1, 1, 1});
+  anim->Play("Fade");
+  StepSeconds(0.2f);
+  auto* late = text->AddComponent<FakeSprite>(Color{0, 0, 0, 1});
+  auto* ownLate = bubble->AddComponent<FakeSprite>(Color{1, 1, 1, 1});
+  StepSeconds(0.2f);
+  EXPECT_FLOAT_EQ(late->color().a, front->color().a) << "a tint added after the clip began";
+  EXPECT_FLOAT_EQ(ownLate->color().r, own->color().r);
+  EXPECT_LT(front->color().a, 0.7f);
+  // The clip goes on posing the tints left, none of them the one destroyed.
+  scene().Destroy(late);
+  Step();
+  float alphaWhenDestroyed = front->color().a;
+  StepSeconds(0.2f);
+  EXPECT_LT(front->color().a, alphaWhenDestroyed);
+  // Posing a clip by hand after a tint went still reaches the others.
+  AnimationState* fade = anim->GetState("Fade");
+  anim->Stop();
+  fade->time = 0.5f;
+  fade->SetEnabled(true);
+  anim->Sample();
+  fade->SetEnabled(false);
+  EXPECT_FLOAT_EQ(front->color().a, 0.5f);
+  EXPECT_FLOAT_EQ(own->color().r, 0.5f);
+  EXPECT_FLOAT_EQ(ownLate->color().r, 0.5f);
+}
+
+TEST_F(AnimationPlayer, IsPlayingFollowsEveryWayAClipIsSwitched) {
+  GameObject* chip = Make("Chip");
+  auto* anim = chip->AddComponent<Animation>();
+  anim->AddClip(HoldX("Idle", 0));
+  anim->AddClip(Slide("Jump"));
+  EXPECT_FALSE(anim->isPlaying());
+  anim->Play("Idle");
+  EXPECT_TRUE(anim->isPlaying());
+  anim->Play("Jump");  // stops Idle
+  EXPECT_TRUE(anim->isPlaying());
+  StepSeconds(0.6f);  // Jump runs out
+  EXPECT_FALSE(anim->isPlaying());
+  anim->GetState("Idle")->SetEnabled(true);
+  EXPECT_TRUE(anim->isPlaying());
+  anim->GetState("Idle")->SetEnabled(true);  // twice on is still one clip
+  anim->GetState("Idle")->SetEnabled(false);
+  EXPECT_FALSE(anim->isPlaying());
+  anim->CrossFade("Idle", 0.1f);
+  anim->CrossFade("Jump", 0.1f);
+  EXPECT_TRUE(anim->isPlaying());
+  anim->Stop("Idle");
+  EXPECT_TRUE(anim->isPlaying());
+  anim->Stop();
+  EXPECT_FALSE(anim->isPlaying());
+  // A playing clip replaced by a new one of its name stops playing.
+  anim->Play("Idle");
+  anim->AddClip(HoldX("Idle", 3));
+  EXPECT_FALSE(anim->isPlaying());
+  EXPECT_TRUE(anim->Play("Idle"));
+  StepSeconds(0.1f);
+  EXPECT_FLOAT_EQ(chip->transform().localPosition.x, 3);
+}
+
 TEST_F(AnimationPlayer, GameTimeClipsFreezeAtTimeScaleZeroWhileRealTimeClipsRunOn) {
   GameObject* chip = Make("Chip");
   GameObject* panel = Make("Panel");
@@ -192,8 +261,8 @@ TEST_F(AnimationPlayer, PartialWeightsBlendWithThePoseAndFullWeightsAverage) {
   EXPECT_GT(x, 4);
   EXPECT_LT(x, 6);
   anim->Stop();
-  anim->GetState("Idle")->enabled = true;
-  anim->GetState("Jump")->enabled = true;
+  anim->GetState("Idle")->SetEnabled(true);
+  anim->GetState("Jump")->SetEnabled(true);
   anim->Sample();
   EXPECT_FLOAT_EQ(chip->transform().localPosition.x, 5);
 }
@@ -217,6 +286,42 @@ TEST_F(AnimationPlayer, RoutineWaitingWhileAClipPlaysResumesWhenItEnds) {
   EXPECT_FLOAT_EQ(resumedAt, 1);  // the clip's last pose was already shown
 }
 
+Routine WaitOutClips(Animation* anim, std::vector<long long>* resumedIn) {
+  co_await anim->WhilePlaying();
+  resumedIn->push_back(Time::frameCount());
+}
+
+TEST_F(AnimationPlayer, WaitingWhilePlayingResumesInTheFrameTheLastClipStopsOrThePlayerGoes) {
+  GameObject* chip = Make("Chip");
+  Animation* anim = Player(chip, Slide());
+  anim->AddClip(HoldX("Hold", 2));
+  auto* host = Make("Host")->AddComponent<Host>();
+  std::vector<long long> resumed;
+  anim->Play("Slide");
+  host->StartRoutine(WaitOutClips(anim, &resumed));
+  long long stoppedIn = -1;
+  for (int i = 0; i < 60 && resumed.empty(); ++i) {
+    Step();
+    if (stoppedIn < 0 && !anim->isPlaying()) stoppedIn = Time::frameCount();
+  }
+  ASSERT_EQ(resumed.size(), 1u);
+  EXPECT_EQ(resumed[0], stoppedIn);
+  // Not playing at the start: it still waits for the next frame, as any wait does.
+  host->StartRoutine(WaitOutClips(anim, &resumed));
+  EXPECT_EQ(resumed.size(), 1u);
+  Step();
+  ASSERT_EQ(resumed.size(), 2u);
+  // A looping clip never runs out: the player going lets the routine go.
+  anim->Play("Hold");
+  host->StartRoutine(WaitOutClips(anim, &resumed));
+  Step(3);
+  EXPECT_EQ(resumed.size(), 2u);
+  scene().Destroy(chip);
+  Step();  // destroyed at this frame's end
+  Step();
+  ASSERT_EQ(resumed.size(), 3u);
+}
+
 TEST_F(AnimationPlayer, PlayAutomaticallyStartsTheDefaultClip) {
   GameObject* bubble = Make("ScoreBubble");
   auto* anim = bubble->AddComponent<Animation>();
@@ -233,9 +338,9 @@ TEST_F(AnimationPlayer, HandDrivenClipPosesAtTheTimeSetWithoutAdvancing) {
   Animation* anim = Player(panel, Slide("Hide"));
   AnimationState* hide = anim->GetState("Hide");
   hide->time = 0.25f;
-  hide->enabled = true;
+  hide->SetEnabled(true);
   anim->Sample();
-  hide->enabled = false;
+  hide->SetEnabled(false);
   EXPECT_FLOAT_EQ(panel->transform().localPosition.x, 0.5f);
   Step(3);
   EXPECT_FLOAT_EQ(hide->time, 0.25f);
