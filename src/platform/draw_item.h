@@ -105,6 +105,10 @@ struct DrawItem {
 
   bool operator==(const DrawItem&) const = default;
 
+  // Items holding a text or a line now, in any list: while none does, clearing
+  // a list of pictures and particles destroys its items without reading them.
+  static size_t textsAndLinesHeld() { return ValueBox<Detail>::held(); }
+
  private:
   struct Detail {
     LineShape line;

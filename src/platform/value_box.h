@@ -10,6 +10,9 @@
 // The values a frame lets go of are kept for the next (up to kKeptSpares) with what they own: a box
 // made again each frame for the same data allocates nothing once its strings and lists have grown
 // to size.
+//
+// The boxes holding a value are counted: while none does, destroying a box reads nothing of it, so
+// a frame's list of a thousand pictures and particles is let go of without a look at each.
 template <class T>
 class ValueBox {
  public:
@@ -36,7 +39,12 @@ class ValueBox {
     }
     return *this;
   }
-  ~ValueBox() { Release(); }
+  ~ValueBox() {
+    if (held_ != 0) Release();
+  }
+
+  // Boxes of T holding a value now, wherever they are.
+  static size_t held() { return held_; }
 
   const T& get() const { return value_ ? *value_ : Default(); }
   // The value to change: a default T when the box was empty.
@@ -67,6 +75,7 @@ class ValueBox {
     return *spares;
   }
   static T* Take() {
+    ++held_;
     std::vector<T*>& spares = Spares();
     if (spares.empty()) return new T();
     T* value = spares.back();
@@ -75,6 +84,7 @@ class ValueBox {
   }
   void Release() noexcept {
     if (!value_) return;
+    --held_;
     std::vector<T*>& spares = Spares();
     if (spares.size() < kKeptSpares)
       spares.push_back(value_);
@@ -82,5 +92,6 @@ class ValueBox {
       delete value_;
     value_ = nullptr;
   }
+  static inline size_t held_ = 0;
   T* value_ = nullptr;
 };

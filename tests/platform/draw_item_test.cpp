@@ -84,6 +84,47 @@ TEST(DrawItemTest, ItemsMadeAfterOthersWentShowNothingOfThem) {
   }
 }
 
+// Clearing a list skips its items while no item holds a text or a line, so
+// the count of those must follow every copy, assignment and move: one missed
+// would either lose a text's room for good or read items for nothing.
+TEST(DrawItemTest, TextsAndLinesHeldAreCountedThroughCopiesAndMoves) {
+  const size_t before = DrawItem::textsAndLinesHeld();
+  auto held = [before] { return DrawItem::textsAndLinesHeld() - before; };
+  {
+    std::vector<DrawItem> pictures(300);
+    EXPECT_EQ(held(), 0u) << "pictures hold none";
+    DrawItem text = TextItem("Level 12");
+    EXPECT_EQ(held(), 1u);
+    DrawItem copy = text;
+    EXPECT_EQ(held(), 2u) << "a copy holds its own";
+    DrawItem moved = std::move(copy);
+    EXPECT_EQ(held(), 2u) << "a move hands it over";
+    DrawItem line = LineItem({{0, 0}, {4, 4}});
+    EXPECT_EQ(held(), 3u);
+    line = text;  // a held box takes another value: still one
+    EXPECT_EQ(held(), 3u);
+    DrawItem picture;
+    picture = text;
+    EXPECT_EQ(held(), 4u) << "an empty box assigned a text";
+    picture = DrawItem();
+    EXPECT_EQ(held(), 3u) << "and assigned a picture again";
+    moved = std::move(pictures[0]);
+    EXPECT_EQ(held(), 2u) << "moving a picture in lets the text go";
+    pictures.push_back(text);
+    pictures.push_back(std::move(line));
+    EXPECT_EQ(held(), 3u);
+    pictures.clear();
+    EXPECT_EQ(held(), 1u) << "a cleared list lets its texts go";
+    EXPECT_EQ(text.label().text, "Level 12");
+  }
+  EXPECT_EQ(held(), 0u);
+  std::vector<DrawItem> frame(500);
+  frame.clear();  // nothing held: the items go unread
+  frame.push_back(TextItem("after"));
+  EXPECT_EQ(held(), 1u);
+  EXPECT_EQ(frame.back().label().text, "after");
+}
+
 TEST(DrawItemTest, APictureNameIsAHandleOfTheName) {
   DrawItem a, b;
   a.sprite = SpriteName("chip_red");
