@@ -10,7 +10,7 @@ Transform& Component::transform() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  activeAndEnabled_ = enabled && gameObject_->activeInHierarchy();
+  SetActiveAndEnabled(enabled && gameObject_->activeInHierarchy());
   ++gameObject_->structureVersion_;
   if (enabled) gameObject_->scene().NoteActivated(this);
   if (!gameObject_->activeInHierarchy() || !awoken_) return;

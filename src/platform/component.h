@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ class Component : public Object {
   // component itself (SetEnabled and the object's activation write it), so the
   // draw walk asking every renderer does not read each object elsewhere in memory.
   bool isActiveAndEnabled() const { return activeAndEnabled_; }
+  // How many times a component of any kind became active and enabled: the
+  // drawing order is kept while no renderer came on.
+  static uint64_t switchesOn() { return switchesOn_; }
   // Its UIKind bits; 0 for a component outside the interface.
   unsigned char uiKind() const { return uiKind_; }
   // Destroyed at the end of this frame: lookups no longer find it.
@@ -95,6 +99,11 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool activeAndEnabled_ = false;  // enabled_ and the object active in the hierarchy
+  static inline uint64_t switchesOn_ = 0;
+  void SetActiveAndEnabled(bool now) {
+    switchesOn_ += now && !activeAndEnabled_;
+    activeAndEnabled_ = now;
+  }
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable

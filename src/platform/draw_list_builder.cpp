@@ -109,30 +109,7 @@ uint64_t DrawListBuilder::StampOf(size_t pass, const Affine2& worldToScreen) {
   return seen.stamp;
 }
 
-void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry,
-                            UILayout& layout) {
-  // Room for last frame's items with this frame's particles instead of last
-  // frame's: a blast's hundreds of particles do not move the list mid-build.
-  size_t particles = 0;
-  for (const ParticleSystem* system : registry.particleSystems.items())
-    if (Shown(system)) particles += static_cast<size_t>(system->particleCount());
-  out.reserve(lastSize_ - std::min(lastSize_, lastParticles_) + particles);
-  lastParticles_ = particles;
-
-  cameras_.clear();
-  for (Camera* camera : registry.cameras.items())
-    if (Shown(camera)) cameras_.push_back(camera);
-  std::stable_sort(cameras_.begin(), cameras_.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-
-  ++build_;
-  entries_.clear();
-  if (!cameras_.empty())
-    CollectInDrawingOrder(registry.renderers.items());
-  else
-    lastShown_ = 0;  // a frame without cameras keeps no places
-
-  Transform::BeginCachePass();
+bool DrawListBuilder::DrawCameras(std::vector<DrawItem>& out, bool checkPlaces) {
   for (size_t c = 0; c < cameras_.size(); ++c) {
     const Camera* camera = cameras_[c];
     RenderView view{static_cast<int>(c), camera->WorldToScreenMatrix(), camera->pixelsPerUnit(),
@@ -155,6 +132,12 @@ void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry
       if (n + kAhead < shown) PrefetchForDrawing(entries_[n + kAhead].renderer);
       if (n + kAhead / 2 < shown)
         Prefetch(entries_[n + kAhead / 2].transform, sizeof(Transform) + sizeof(void*));
+      if (checkPlaces) {
+        if (n + kAhead < shown) PrefetchForOrder(entries_[n + kAhead].renderer);
+        const Renderer* r = e.renderer;
+        if (!Shown(r) || r->sortingLayerIndex() != e.layer || r->sortingOrder != e.order)
+          return false;
+      }
       if (!layerShown_[e.layer]) continue;
       const size_t first = out.size();
       e.renderer->AppendDrawItems(view, out);
@@ -172,8 +155,55 @@ void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry
           item->clip = *clip;
         }
     }
+    checkPlaces = false;  // the first camera saw every renderer
+  }
+  return true;
+}
+
+void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry,
+                            UILayout& layout) {
+  // Room for last frame's items with this frame's particles instead of last
+  // frame's: a blast's hundreds of particles do not move the list mid-build.
+  size_t particles = 0;
+  for (const ParticleSystem* system : registry.particleSystems.items())
+    if (Shown(system)) particles += static_cast<size_t>(system->particleCount());
+  out.reserve(lastSize_ - std::min(lastSize_, lastParticles_) + particles);
+  lastParticles_ = particles;
+
+  cameras_.clear();
+  for (Camera* camera : registry.cameras.items())
+    if (Shown(camera)) cameras_.push_back(camera);
+  std::stable_sort(cameras_.begin(), cameras_.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+  const std::vector<Renderer*>* renderers = nullptr;
+  auto sortAgain = [&] {
+    if (!renderers) renderers = &registry.renderers.items();
+    ++build_;
+    CollectInDrawingOrder(*renderers);
+    orderHeld_ = true;
+    sortedListChanges_ = registry.renderers.changes();
+    sortedSwitchesOn_ = Component::switchesOn();
+  };
+  bool checkPlaces = false;
+  if (cameras_.empty()) {
+    entries_.clear();
+    lastShown_ = 0;  // a frame without cameras keeps no places
+    orderHeld_ = false;
+  } else if (orderHeld_ && sortedListChanges_ == registry.renderers.changes() &&
+             sortedSwitchesOn_ == Component::switchesOn()) {
+    checkPlaces = true;
+  } else {
+    sortAgain();
   }
 
+  Transform::BeginCachePass();
+  const size_t worldStart = out.size();
+  if (!DrawCameras(out, checkPlaces)) {
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(worldStart), out.end());
+    sortAgain();
+    DrawCameras(out, false);
+  }
   Transform::EndCachePass();
 
   layout.Build(registry);

@@ -36,6 +36,11 @@ class DrawListBuilder {
   // Fills `entries_` with the shown renderers in drawing order: layer, order
   // in the layer, age.
   void CollectInDrawingOrder(const std::vector<Renderer*>& renderers);
+  // Appends what every camera sees of `entries_`. With `checkPlaces`, the
+  // first camera's walk also checks that each renderer is still shown under
+  // the layer and order it was sorted by, and stops at the first that is not:
+  // false then, and the list holds part of a pass.
+  bool DrawCameras(std::vector<DrawItem>& out, bool checkPlaces);
 
   struct Entry {
     int layer = 0;
@@ -51,6 +56,13 @@ class DrawListBuilder {
   std::vector<Entry> fresh_;  // renderers without a place from last frame
   uint64_t build_ = 1;        // frames built, past the "never" of a new renderer's place
   size_t lastShown_ = 0;      // renderers in last frame's order
+  // While the renderers' list and the count of components coming on stay as
+  // they were when `entries_` was sorted, the order can only have changed by
+  // a renderer going off or changing its layer or order, which the drawing
+  // itself sees: no order pass is needed first.
+  bool orderHeld_ = false;
+  uint64_t sortedListChanges_ = 0;
+  uint64_t sortedSwitchesOn_ = 0;
   std::vector<char> layerShown_;
   std::vector<std::optional<Rect>>
       clips_;  // by layer index, in screen pixels  // by layer index, for the camera being drawn

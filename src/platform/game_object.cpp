@@ -26,7 +26,7 @@ GameObject::GameObject(Scene* scene, std::string name_)
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
-  c->activeAndEnabled_ = c->enabled_ && activeInHierarchy_;
+  c->SetActiveAndEnabled(c->enabled_ && activeInHierarchy_);
   // Room for a chip's or an effect's few components at once, not grown one by one.
   if (components_.capacity() == 0) components_.reserve(4);
   components_.push_back(std::move(component));
@@ -62,7 +62,7 @@ void GameObject::RefreshHierarchy(bool parentActive, std::vector<GameObject*>& e
   bool now = parentActive && activeSelf_;
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
-    for (const auto& c : components_) c->activeAndEnabled_ = now && c->enabled_;
+    for (const auto& c : components_) c->SetActiveAndEnabled(now && c->enabled_);
     (now ? enabled : disabled).push_back(this);
   }
   for (GameObject* child : children_) child->RefreshHierarchy(now, enabled, disabled);

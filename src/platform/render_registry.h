@@ -25,6 +25,7 @@ class ComponentList {
  public:
   uint64_t Add(T* item) {
     if (gaps_ > 64 && gaps_ * 2 > items_.size()) CloseGaps();
+    ++changes_;
     items_.push_back(item);
     tickets_.push_back(nextTicket_);
     return nextTicket_++;
@@ -36,12 +37,16 @@ class ComponentList {
     if (slot != item) return;
     slot = nullptr;
     ++gaps_;
+    ++changes_;
   }
   // Every registered component, oldest first (some may be dead until the frame ends).
   const std::vector<T*>& items() {
     if (gaps_) CloseGaps();
     return items_;
   }
+
+  // Additions and removals so far: while it stays, the list holds the same items.
+  uint64_t changes() const { return changes_; }
 
  private:
   void CloseGaps() {
@@ -53,6 +58,7 @@ class ComponentList {
   std::vector<uint64_t> tickets_;  // of items_, one each, rising
   uint64_t nextTicket_ = 0;
   size_t gaps_ = 0;  // removed items not yet closed up
+  uint64_t changes_ = 0;
 };
 
 // What the render, interface and hit-test modules of one engine know: the

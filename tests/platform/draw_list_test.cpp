@@ -348,6 +348,68 @@ TEST_F(DrawListTest, DrawingOrderFollowsEveryChangeBetweenFrames) {
   }
 }
 
+// While no renderer comes, goes or comes on, last frame's order is drawn
+// without an order pass, and the drawing itself checks each renderer's layer,
+// order and switch. A renderer only the second camera draws must be checked
+// too: the first camera's walk sees every renderer. Each change alone, after
+// quiet frames, must give the order a full sort gives, for both cameras.
+TEST_F(DrawListTest, AKeptOrderMeetsEveryChangeOfAQuietFrame) {
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<SpriteRenderer*>&)> change;
+  };
+  const std::vector<Case> cases{
+      {"nothing", [](auto&) {}},
+      {"an order drawn by the second camera", [](auto& s) { s[1]->sortingOrder = -5; }},
+      {"an order drawn by the first camera", [](auto& s) { s[4]->sortingOrder = 9; }},
+      {"a layer", [](auto& s) { s[0]->sortingLayerName = "Back"; }},
+      {"a layer to the other camera", [](auto& s) { s[2]->sortingLayerName = "Map"; }},
+      {"a renderer switched off", [](auto& s) { s[3]->SetEnabled(false); }},
+      {"an object switched off", [](auto& s) { s[5]->gameObject()->SetActive(false); }},
+      {"a renderer switched on again", [](auto& s) { s[6]->SetEnabled(true); }},
+      {"the layers' order",
+       [](auto&) {
+         SortingLayers::Set({"Map", "Board", "Back"});
+       }},
+  };
+  auto* map = Make("MapCamera")->AddComponent<Camera>();
+  map->transform().localPosition = {0, 0, -10};
+  map->depth = -1;
+  map->visibleLayers = {"Map"};
+  camera->visibleLayers = {"Back", "Board"};
+  for (const Case& c : cases) {
+    SortingLayers::Set({"Back", "Board", "Map"});
+    std::vector<SpriteRenderer*> sprites;
+    const char* layers[] = {"Board", "Board", "Back", "Board", "Map", "Back", "Board", "Map"};
+    for (int i = 0; i < 8; ++i)
+      sprites.push_back(Sprite(std::string(c.what) + std::to_string(i), layers[i], i % 3));
+    sprites[6]->SetEnabled(false);
+    for (int quiet = 0; quiet < 3; ++quiet) Step();
+    c.change(sprites);
+    Step();
+    std::vector<std::pair<int, std::string>> expected;
+    for (const Camera* seer : std::vector<const Camera*>{map, camera}) {
+      expected.emplace_back(static_cast<int>(expected.empty() ? 0 : 1), "");
+      std::vector<SpriteRenderer*> shown;
+      for (SpriteRenderer* s : sprites)
+        if (s->isActiveAndEnabled() &&
+            std::ranges::find(seer->visibleLayers, s->sortingLayerName) !=
+                seer->visibleLayers.end())
+          shown.push_back(s);
+      std::stable_sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) {
+        return std::pair(SortingLayers::IndexOf(a->sortingLayerName), a->sortingOrder) <
+               std::pair(SortingLayers::IndexOf(b->sortingLayerName), b->sortingOrder);
+      });
+      for (const SpriteRenderer* s : shown) expected.emplace_back(seer == map ? 0 : 1, s->sprite);
+    }
+    std::vector<std::pair<int, std::string>> drawn;
+    for (const DrawItem& item : Drawn()) drawn.emplace_back(item.camera, item.sprite);
+    EXPECT_EQ(drawn, expected) << "after " << c.what;
+    for (SpriteRenderer* s : sprites) scene().Destroy(s->gameObject());
+    Step();
+  }
+}
+
 // The world map of each object, computed from scratch through its parents.
 Affine2 FreshWorld(const Transform& t) {
   const Affine2 own = Affine2::TRS(t.localPosition.xy(), t.localRotation, t.localScale.xy());
