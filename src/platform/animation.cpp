@@ -44,8 +44,8 @@ float* TransformValue(Transform& t, AnimatedProperty property) {
 }
 
 // The target's tints, looked up again only when its components changed.
-const std::vector<std::pair<Component*, Tintable*>>& Tints(AnimationTarget& bound,
-                                                           const GameObject& target) {
+const ObjectVector<std::pair<Component*, Tintable*>>& Tints(AnimationTarget& bound,
+                                                            const GameObject& target) {
   if (bound.tintsKnown && bound.tintsVersion == target.structureVersion()) return bound.tints;
   bound.tints.clear();
   for (const auto& c : target.components())
@@ -345,7 +345,7 @@ void Animation::Update() {
   Sample();
   for (AnimationState* state : ended_) StopState(*state);
   if (calls_.empty()) return;
-  std::vector<PendingCall> calls;
+  decltype(calls_) calls;
   calls.swap(calls_);
   auto receivers = gameObject()->GetComponents<AnimationEventReceiver>();
   for (const PendingCall& call : calls) {

@@ -39,7 +39,7 @@ class Animation : public Component {
   AnimationState* AddClip(std::shared_ptr<const AnimationClip> clip);
   // The state of the named clip, or nullptr.
   AnimationState* GetState(std::string_view name) const;
-  const std::vector<std::unique_ptr<AnimationState>>& states() const { return states_; }
+  const ObjectVector<std::unique_ptr<AnimationState>>& states() const { return states_; }
 
   // Plays the default clip; false without one.
   bool Play();
@@ -98,9 +98,9 @@ class Animation : public Component {
       if (states_[i]->enabled()) visit(*states_[i]);
   }
 
-  std::vector<std::unique_ptr<AnimationState>> states_;
-  std::vector<Blend> blend_;
-  std::vector<PendingCall> calls_;
-  std::vector<AnimationState*> ended_;
+  ObjectVector<std::unique_ptr<AnimationState>> states_;
+  ObjectVector<Blend> blend_;
+  ObjectVector<PendingCall> calls_;
+  ObjectVector<AnimationState*> ended_;
   bool started_ = false;
 };

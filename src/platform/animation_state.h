@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/animation_clip.h"
+#include "platform/object_memory.h"
 #include "platform/ref.h"
 
 class Component;
@@ -19,7 +20,7 @@ struct AnimationTarget {
   GameObject* own = nullptr;  // the player's own object, which lives as long as the player
   Ref<GameObject> below;      // a descendant, which may go first
   // The target's tints with their components, as the target's components were at `tintsVersion`.
-  std::vector<std::pair<Component*, Tintable*>> tints;
+  ObjectVector<std::pair<Component*, Tintable*>> tints;
   unsigned tintsVersion = 0;
   bool tintsKnown = false;
 
@@ -39,6 +40,11 @@ struct AnimationPlaying {
 class AnimationState {
  public:
   explicit AnimationState(std::shared_ptr<const AnimationClip> clip);
+  // Made and dropped with their players, a burst's worth at a time.
+  static void* operator new(std::size_t size) { return ObjectMemory::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    ObjectMemory::Release(block, size);
+  }
 
   const std::string& name() const { return clip_->name; }
   const AnimationClip& clip() const { return *clip_; }
@@ -76,5 +82,5 @@ class AnimationState {
   bool bound_ = false;
   // Every track drives a value of the player's own transform: posed without a look at targets_.
   bool ownTransformOnly_ = false;
-  std::vector<AnimationTarget> targets_;  // one per track; empty when the path found nothing
+  ObjectVector<AnimationTarget> targets_;  // one per track; empty when the path found nothing
 };

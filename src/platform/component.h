@@ -123,7 +123,7 @@ class Component : public Object {
   ComponentKinds* kinds_ = nullptr;
   // The routines it started that may still run, oldest first, so stopping them
   // on destruction does not look through every routine of the game.
-  std::vector<std::shared_ptr<RoutineTask>> routines_;
+  RoutineTaskList routines_;
 };
 
 #include "platform/game_object.h"

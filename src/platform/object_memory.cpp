@@ -66,8 +66,10 @@ namespace ObjectMemory {
 void* Allocate(std::size_t size) {
   return ::operator new(size);
 }
-void Release(void* block, std::size_t /*size*/) noexcept {
-  ::operator delete(block);
+// Sized, so AddressSanitizer also catches a block given back with another
+// size than it was taken with, which the pool would hand out too small.
+void Release(void* block, std::size_t size) noexcept {
+  ::operator delete(block, size);
 }
 #else
 namespace {

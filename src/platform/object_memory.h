@@ -56,3 +56,7 @@ struct ObjectAllocator {
     return true;
   }
 };
+
+// A vector in ObjectMemory, for lists made and dropped with the objects that own them.
+template <class T>
+using ObjectVector = std::vector<T, ObjectAllocator<T>>;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gradient.h"
+#include "platform/object_memory.h"
 #include "platform/random.h"
 #include "platform/renderer.h"
 #include "platform/sprite_name.h"
@@ -43,7 +44,7 @@ class ParticleSystem : public Renderer {
   bool loop = true;
   bool playOnAwake = true;  // plays whenever the object becomes active (from its next frame)
   float emissionRate = 10;  // particles per second while emitting
-  std::vector<Burst> bursts;
+  ObjectVector<Burst> bursts;
   int maxParticles = 1000;
 
   FloatRange startLifetime{1, 1};  // seconds
@@ -72,7 +73,7 @@ class ParticleSystem : public Renderer {
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return emitting_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
-  const std::vector<Particle>& particles() const { return particles_; }
+  const ObjectVector<Particle>& particles() const { return particles_; }
   // Size and colour of a particle at its current age.
   float SizeOf(const Particle& particle) const;
   Color ColorOf(const Particle& particle) const;
@@ -94,7 +95,7 @@ class ParticleSystem : public Renderer {
   void Spawn(int count);
   void EmitOverCycle(float dt);
 
-  std::vector<Particle> particles_;
+  ObjectVector<Particle> particles_;
   mutable SpriteName shownName_;  // `sprite`, as last drawn
   RandomGenerator random_;
   bool seeded_ = false;

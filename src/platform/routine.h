@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/coroutine_compat.h"
+#include "platform/object_memory.h"
 #include "platform/ref.h"
 
 // Routines: behaviour that spans frames, written as C++20 coroutines.
@@ -22,6 +25,10 @@
 
 class Component;
 struct RoutineTask;
+
+// Started routines held by a component or being stopped together, in the
+// objects' memory like the components themselves.
+using RoutineTaskList = ObjectVector<std::shared_ptr<RoutineTask>>;
 
 // Resume on the next frame.
 struct NextFrame {};
@@ -90,6 +97,13 @@ class [[nodiscard]] Routine {
     RoutineTask* task = nullptr;           // the started routine this frame belongs to
     std::coroutine_handle<> continuation;  // the routine that awaits this nested one
     std::exception_ptr exception;
+
+    // A blast starts a routine for every chip and effect: their frames come
+    // from the objects' memory and go back to it when they end.
+    static void* operator new(std::size_t size) { return ObjectMemory::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      ObjectMemory::Release(frame, size);
+    }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -6,7 +6,7 @@
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   if (routine.done()) return {};
-  auto task = std::make_shared<RoutineTask>();
+  auto task = std::allocate_shared<RoutineTask>(ObjectAllocator<RoutineTask>{});
   task->owner = owner;
   task->ownerAlive = owner ? owner->LifeToken() : nullptr;
   task->root = std::move(routine);
@@ -60,7 +60,7 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
   if (auto task = handle.task().lock()) StopTask(*task);
 }
 
-void RoutineScheduler::StopInStartOrder(std::vector<std::shared_ptr<RoutineTask>> tasks) {
+void RoutineScheduler::StopInStartOrder(RoutineTaskList tasks) {
   std::sort(tasks.begin(), tasks.end(),
             [](const auto& a, const auto& b) { return a->startRank < b->startRank; });
   for (auto& task : tasks) StopTask(*task);
@@ -73,7 +73,7 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
 }
 
 void RoutineScheduler::StopAllOn(const GameObject* object) {
-  std::vector<std::shared_ptr<RoutineTask>> tasks;
+  RoutineTaskList tasks;
   for (const auto& component : object->components())
     if (component->IsAlive())
       tasks.insert(tasks.end(), component->routines_.begin(), component->routines_.end());

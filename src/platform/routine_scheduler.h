@@ -31,7 +31,7 @@ class RoutineScheduler {
   void Compact();
 
   // Stops `tasks` in the order they were started.
-  void StopInStartOrder(std::vector<std::shared_ptr<RoutineTask>> tasks);
+  void StopInStartOrder(RoutineTaskList tasks);
 
   std::vector<std::shared_ptr<RoutineTask>> tasks_;
   uint64_t started_ = 0;

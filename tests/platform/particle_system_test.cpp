@@ -42,7 +42,7 @@ SprayRun RunSpray(uint64_t gameSeed, bool withSpray, uint32_t sprayStream = 0) {
   }
   driver.Step(30);
   SprayRun run;
-  if (ps) run.particles = ps->particles();
+  if (ps) run.particles.assign(ps->particles().begin(), ps->particles().end());
   for (int i = 0; i < 5; ++i) run.gameDraws.push_back(Random::Range(0, 1 << 30));
   return run;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/time.h"
 #include "support/engine_fixture.h"
 
@@ -172,6 +174,53 @@ TEST_F(Routines, DeactivatingOrDestroyingTheObjectEndsItsRoutines) {
   parent->SetActive(true);
   Step();
   EXPECT_EQ(a, 1) << "a stopped routine does not come back with its object";
+}
+
+// Fills a frame of its own, to be made and freed inside a Holder's life.
+template <size_t N>
+Routine Scribble(int seed) {
+  std::array<int, N> mine{};
+  mine.fill(-seed);
+  co_await NextFrame{};
+  EXPECT_EQ(mine.back(), -seed);
+}
+
+// Keeps `N` values in its frame across `waits` (at least two) nested routines,
+// and counts itself in `intact` if none of them changed.
+template <size_t N>
+Routine Holder(int seed, int waits, int* intact) {
+  std::array<int, N> kept{};
+  for (size_t i = 0; i < N; ++i) kept[i] = seed + static_cast<int>(i);
+  for (int w = 0; w < waits; ++w) co_await Scribble<N / 2 + 1>(seed);
+  for (size_t i = 0; i < N; ++i)
+    if (kept[i] != seed + static_cast<int>(i)) co_return;
+  ++*intact;
+}
+
+void StartHolders(Component* host, int seed, int* intact) {
+  host->StartRoutine(Holder<3>(seed, 2 + seed % 3, intact));
+  host->StartRoutine(Holder<40>(seed + 1, 2 + (seed + 1) % 3, intact));
+  host->StartRoutine(Holder<150>(seed + 2, 2 + (seed + 2) % 3, intact));
+  host->StartRoutine(Holder<700>(seed + 3, 2 + (seed + 3) % 3, intact));
+}
+
+// Routine frames of many sizes are made and freed every frame, as a cascade
+// does, some stopped early with their objects: those that run to their end
+// find their own values untouched.
+TEST_F(Routines, FramesComingAndGoingLeaveEveryLiveFrameIntact) {
+  auto* keeper = Make("Keeper")->AddComponent<Host>();
+  int kept = 0, lost = 0, started = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    StartHolders(keeper, 100 * frame, &kept);
+    started += 4;
+    auto* doomed = Make("Doomed")->AddComponent<Host>();
+    StartHolders(doomed, 100 * frame + 50, &lost);
+    scene().Destroy(doomed->gameObject());
+    Step();
+  }
+  Step(6);
+  EXPECT_EQ(kept, started);
+  EXPECT_EQ(lost, 0) << "routines of a destroyed object never reach their end";
 }
 
 // Destroys its own object from inside its routine and keeps going until the next wait.
