@@ -69,7 +69,13 @@ void* Allocate(std::size_t size) {
 // Sized, so AddressSanitizer also catches a block given back with another
 // size than it was taken with, which the pool would hand out too small.
 void Release(void* block, std::size_t size) noexcept {
+#ifdef __cpp_sized_deallocation
   ::operator delete(block, size);
+#else
+  // Clang leaves sized deallocation off unless asked.
+  (void)size;
+  ::operator delete(block);
+#endif
 }
 #else
 namespace {
