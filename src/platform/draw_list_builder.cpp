@@ -11,6 +11,7 @@
 #include "platform/renderer.h"
 #include "platform/screen.h"
 #include "platform/sorting_layers.h"
+#include "platform/sprite_renderer.h"
 #include "platform/ui_graphic.h"
 #include "platform/ui_layout.h"
 
@@ -20,11 +21,15 @@ namespace {
 constexpr size_t kAhead = 8;
 // A sprite renderer, the most common, ends within this many bytes of its start.
 constexpr size_t kRendererBytes = 448;
-// Fetches every cache line of [object, object + bytes), however it is aligned.
+// Fetches every cache line of [object, object + bytes): one fetch every 64
+// bytes from the start and one at the end catch them all however the object
+// is aligned, in a count of steps that depends on `bytes` alone (objects from
+// the block pool are aligned every which way, and a count that followed the
+// alignment would be guessed wrong at every other renderer).
 void Prefetch(const void* object, size_t bytes) {
-  const uintptr_t start = reinterpret_cast<uintptr_t>(object);
-  for (uintptr_t line = start & ~uintptr_t{63}; line < start + bytes; line += 64)
-    __builtin_prefetch(reinterpret_cast<const void*>(line));
+  const char* start = static_cast<const char*>(object);
+  for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(start + at);
+  __builtin_prefetch(start + bytes - 1);
 }
 
 template <class T>
@@ -80,7 +85,12 @@ void DrawListBuilder::CollectInDrawingOrder(const std::vector<Renderer*>& render
     if (i + kAhead < renderers.size()) PrefetchForOrder(renderers[i + kAhead]);
     Renderer* r = renderers[i];
     if (!Shown(r)) continue;
-    const Entry e{r->sortingLayerIndex(), r->sortingOrder, i, r, &r->gameObject()->transform()};
+    const Entry e{r->sortingLayerIndex(),
+                  r->sortingOrder,
+                  i,
+                  r,
+                  &r->gameObject()->transform(),
+                  r->isSprite_ ? static_cast<const SpriteRenderer*>(r) : nullptr};
     const Renderer::DrawPlace& place = r->drawPlace_;
     if (place.build + 1 == build_ && place.rank < kept_.size() && place.layer == e.layer &&
         place.order == e.order)
@@ -139,20 +149,25 @@ bool DrawListBuilder::DrawCameras(std::vector<DrawItem>& out, bool checkPlaces) 
           return false;
       }
       if (!layerShown_[e.layer]) continue;
+      const std::optional<Rect>& clip = clips_[e.layer];
+      const ItemSorting sorting{static_cast<int16_t>(view.camera), static_cast<int16_t>(e.layer),
+                                e.order, clip ? &*clip : nullptr};
+      if (e.sprite) {
+        e.sprite->AppendSorted(view, &sorting, out);
+        continue;
+      }
       const size_t first = out.size();
       e.renderer->AppendDrawItems(view, out);
-      const auto camera16 = static_cast<int16_t>(view.camera);
-      const auto layer16 = static_cast<int16_t>(e.layer);
       DrawItem* const end = out.data() + out.size();
       for (DrawItem* item = out.data() + first; item != end; ++item) {
-        item->camera = camera16;
-        item->sortingLayer = layer16;
-        item->sortingOrder = e.order;
+        item->camera = sorting.camera;
+        item->sortingLayer = sorting.layer;
+        item->sortingOrder = sorting.order;
       }
-      if (const std::optional<Rect>& clip = clips_[e.layer])
+      if (sorting.clip)
         for (DrawItem* item = out.data() + first; item != end; ++item) {
           item->clipped = true;
-          item->clip = *clip;
+          item->clip = *sorting.clip;
         }
     }
     checkPlaces = false;  // the first camera saw every renderer

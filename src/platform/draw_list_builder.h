@@ -11,6 +11,7 @@ struct RenderView;
 class Camera;
 class Renderer;
 class RenderRegistry;
+class SpriteRenderer;
 class Transform;
 class UILayout;
 
@@ -47,7 +48,8 @@ class DrawListBuilder {
     int order = 0;
     size_t age = 0;  // creation rank, for a stable order among equals
     Renderer* renderer = nullptr;
-    const Transform* transform = nullptr;  // the renderer's
+    const Transform* transform = nullptr;    // the renderer's
+    const SpriteRenderer* sprite = nullptr;  // the renderer, when it is one
   };
 
   std::vector<Camera*> cameras_;

@@ -11,6 +11,15 @@
 #include "platform/same_text.h"
 #include "platform/sorting_layers.h"
 
+// The sorting fields and clip the draw list builder gives every item one
+// renderer appends through one camera.
+struct ItemSorting {
+  int16_t camera = -1;
+  int16_t layer = 0;
+  int order = 0;
+  const Rect* clip = nullptr;  // the layer's on the screen; nullptr when not clipped
+};
+
 // Base of the world renderers: data only, turned into draw items by the
 // engine each frame while active and enabled. Drawn by sorting layer, then
 // order in the layer, then creation.
@@ -30,6 +39,11 @@ class Renderer : public Component {
       return cachedLayerIndex_;
     return LookUpLayerIndex();
   }
+
+ protected:
+  // A SpriteRenderer, which the builder asks for its picture directly, with
+  // the item's sorting fields written as it is made.
+  bool isSprite_ = false;
 
  private:
   friend class DrawListBuilder;

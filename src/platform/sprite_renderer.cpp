@@ -3,6 +3,11 @@
 #include "platform/game_object.h"
 
 void SpriteRenderer::AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const {
+  AppendSorted(view, nullptr, out);
+}
+
+void SpriteRenderer::AppendSorted(const RenderView& view, const ItemSorting* sorting,
+                                  std::vector<DrawItem>& out) const {
   const Transform& t = gameObject()->transform();
   const uint64_t world = t.WorldStamp();
   const auto from = FloatBits<4>::Of(size.x, size.y, pivot.x, pivot.y);
@@ -34,4 +39,12 @@ void SpriteRenderer::AppendDrawItems(const RenderView& view, std::vector<DrawIte
   shownName_.Follow(sprite);
   item.sprite = shownName_;
   item.color = color_;
+  if (!sorting) return;
+  item.camera = sorting->camera;
+  item.sortingLayer = sorting->layer;
+  item.sortingOrder = sorting->order;
+  if (sorting->clip) {
+    item.clipped = true;
+    item.clip = *sorting->clip;
+  }
 }

@@ -17,9 +17,16 @@ class SpriteRenderer : public Renderer, public Tintable {
   bool flipX = false;
   bool flipY = false;
 
+  SpriteRenderer() { isSprite_ = true; }
+
   Color color() const override { return color_; }
   void SetColor(Color color) override { color_ = color; }
   void AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const override;
+  // The same item with `sorting`'s fields and clip written as it is made (the
+  // draw list builder's walk, which would otherwise go over it again for
+  // them); without, they keep an item's first values.
+  void AppendSorted(const RenderView& view, const ItemSorting* sorting,
+                    std::vector<DrawItem>& out) const;
 
  private:
   // The rectangle placed last time and what it was placed from (the stamps

@@ -252,6 +252,92 @@ TEST_F(DrawListTest, LinesAndTextsCarryPixelGeometry) {
   EXPECT_EQ(textItem->position, (Vector2{540, 960}));
 }
 
+// Pictures, texts and lines each carry the pass of the camera that drew them,
+// their layer's position, their order and, on a clipped layer, the clip as
+// that camera sees it; items of an unclipped layer carry none.
+TEST_F(DrawListTest, EveryWorldItemCarriesItsCameraLayerOrderAndClip) {
+  SortingLayers::Set({"Board", "Chips", "Effects"});
+  const Rect board{-1, -1.5f, 2, 2.5f};
+  SortingLayers::SetClip("Chips", board);
+  auto* wide = Make("WideCamera")->AddComponent<Camera>();
+  wide->transform().localPosition = {2, -1, -10};
+  wide->orthographicSize = 10;
+  wide->depth = 1;
+  wide->clearScreen = false;
+  enum class Kind { Sprite, Text, Line };
+  struct Case {
+    Kind kind;
+    const char* name;
+    const char* layer;
+    int order;
+  };
+  const Case cases[] = {
+      {Kind::Sprite, "chip", "Chips", 3},  {Kind::Text, "score", "Chips", -1},
+      {Kind::Line, "bolt", "Chips", 2},    {Kind::Sprite, "spark", "Effects", 7},
+      {Kind::Text, "label", "Board", 0},   {Kind::Sprite, "cell", "Board", -4},
+      {Kind::Line, "beam", "Effects", -2},
+  };
+  for (const Case& c : cases) {
+    GameObject* o = Make(c.name);
+    o->transform().localPosition = {0.25f, 0.5f, 0};
+    Renderer* r = nullptr;
+    if (c.kind == Kind::Sprite) {
+      auto* sprite = o->AddComponent<SpriteRenderer>();
+      sprite->sprite = c.name;
+      r = sprite;
+    } else if (c.kind == Kind::Text) {
+      auto* text = o->AddComponent<TextMesh>();
+      text->text = c.name;
+      r = text;
+    } else {
+      auto* line = o->AddComponent<LineRenderer>();
+      line->SetPositionCount(2);
+      line->SetPosition(1, {0.5f, 0.5f, 0});
+      r = line;
+    }
+    r->sortingLayerName = c.layer;
+    r->sortingOrder = c.order;
+  }
+  // The name a picture or text shows (lines are told apart by their order).
+  auto nameOf = [](const DrawItem& item) -> std::string {
+    return item.kind == DrawItem::Kind::Text ? item.label().text : std::string(item.sprite);
+  };
+  for (int frame = 0; frame < 2; ++frame) {  // made afresh, then kept from the last frame
+    Step();
+    const Camera* passes[] = {camera, wide};
+    for (int pass = 0; pass < 2; ++pass) {
+      const Affine2 toScreen = passes[pass]->WorldToScreenMatrix();
+      const Vector2 a = toScreen.Apply({board.x, board.y});
+      const Vector2 b = toScreen.Apply({board.xMax(), board.yMax()});
+      for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << ", pass " << pass << ", frame " << frame);
+        const DrawItem* found = nullptr;
+        int count = 0;
+        for (const DrawItem& item : Drawn()) {
+          if (item.camera != pass || item.kind == DrawItem::Kind::Clear) continue;
+          const bool line = item.kind == DrawItem::Kind::Line;
+          if (line != (c.kind == Kind::Line) || item.sortingOrder != c.order) continue;
+          if (!line && nameOf(item) != c.name) continue;
+          found = &item;
+          ++count;
+        }
+        ASSERT_EQ(count, 1);
+        EXPECT_EQ(found->sortingLayer, SortingLayers::IndexOf(c.layer));
+        const bool clipped = std::string_view(c.layer) == "Chips";
+        EXPECT_EQ(found->clipped, clipped);
+        if (clipped) {
+          EXPECT_FLOAT_EQ(found->clip.x, std::min(a.x, b.x));
+          EXPECT_FLOAT_EQ(found->clip.y, std::min(a.y, b.y));
+          EXPECT_FLOAT_EQ(found->clip.width, std::fabs(b.x - a.x));
+          EXPECT_FLOAT_EQ(found->clip.height, std::fabs(b.y - a.y));
+        } else {
+          EXPECT_EQ(found->clip, Rect{});
+        }
+      }
+    }
+  }
+}
+
 TEST_F(DrawListTest, InterfaceTextScalesWithTheCanvas) {
   engine().screenWidth = 540;
   engine().screenHeight = 960;
