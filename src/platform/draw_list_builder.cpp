@@ -71,26 +71,70 @@ void DrawListBuilder::ProjectClipsThrough(const RenderView& view) {
   }
 }
 
-void DrawListBuilder::CollectInDrawingOrder(const std::vector<Renderer*>& renderers) {
+bool DrawListBuilder::ByLayerOrderAndAge(const Entry& a, const Entry& b) {
+  return std::tie(a.layer, a.order, a.age) < std::tie(b.layer, b.order, b.age);
+}
+
+DrawListBuilder::Entry DrawListBuilder::EntryOf(Renderer* r, uint64_t ticket) {
+  return {r->sortingLayerIndex(),
+          r->sortingOrder,
+          ticket,
+          r,
+          &r->gameObject()->transform(),
+          r->isSprite_ ? static_cast<const SpriteRenderer*>(r) : nullptr};
+}
+
+namespace {
+// A set of tickets for the few renderers gone since the last pass, looked up
+// once for each kept one.
+class TicketSet {
+ public:
+  TicketSet(const std::vector<uint64_t>& tickets, std::vector<uint64_t>& table) : table_(table) {
+    size_t size = 16;
+    while (size < tickets.size() * 2) size *= 2;
+    table_.assign(size, 0);
+    mask_ = size - 1;
+    for (uint64_t ticket : tickets) {
+      size_t at = Hash(ticket);
+      while (table_[at] != 0) at = (at + 1) & mask_;
+      table_[at] = ticket + 1;
+    }
+  }
+  bool Holds(uint64_t ticket) const {
+    for (size_t at = Hash(ticket);; at = (at + 1) & mask_) {
+      if (table_[at] == ticket + 1) return true;
+      if (table_[at] == 0) return false;
+    }
+  }
+
+ private:
+  size_t Hash(uint64_t ticket) const {
+    return static_cast<size_t>((ticket * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
+  }
+  std::vector<uint64_t>& table_;
+  size_t mask_ = 0;
+};
+}  // namespace
+
+void DrawListBuilder::CollectInDrawingOrder(ComponentList<Renderer>& list) {
   // The order is layer, order in the layer, age: one total order. From one
   // frame to the next most renderers keep their place, so those are dealt back
-  // to last frame's places; only the ones that came, came back or changed layer
-  // or order are sorted, and merged in. That is the order a full sort gives.
-  auto byLayerOrderAndAge = [](const Entry& a, const Entry& b) {
-    return std::tie(a.layer, a.order, a.age) < std::tie(b.layer, b.order, b.age);
-  };
+  // to the last such pass's places; only the ones that came, came back or
+  // changed layer or order are sorted, and merged in. That is the order a
+  // full sort gives.
+  const std::vector<Renderer*>& renderers = list.items();
+  const std::vector<uint64_t>& tickets = list.tickets();
   kept_.assign(lastShown_, Entry{});
   fresh_.clear();
+  unshown_.clear();
   for (size_t i = 0; i < renderers.size(); ++i) {
     if (i + kAhead < renderers.size()) PrefetchForOrder(renderers[i + kAhead]);
     Renderer* r = renderers[i];
-    if (!Shown(r)) continue;
-    const Entry e{r->sortingLayerIndex(),
-                  r->sortingOrder,
-                  i,
-                  r,
-                  &r->gameObject()->transform(),
-                  r->isSprite_ ? static_cast<const SpriteRenderer*>(r) : nullptr};
+    if (!Shown(r)) {
+      unshown_.push_back({tickets[i], r});
+      continue;
+    }
+    const Entry e = EntryOf(r, tickets[i]);
     const Renderer::DrawPlace& place = r->drawPlace_;
     if (place.build + 1 == build_ && place.rank < kept_.size() && place.layer == e.layer &&
         place.order == e.order)
@@ -99,15 +143,60 @@ void DrawListBuilder::CollectInDrawingOrder(const std::vector<Renderer*>& render
       fresh_.push_back(e);
   }
   std::erase_if(kept_, [](const Entry& e) { return e.renderer == nullptr; });
-  std::sort(fresh_.begin(), fresh_.end(), byLayerOrderAndAge);
+  std::sort(fresh_.begin(), fresh_.end(), ByLayerOrderAndAge);
   entries_.resize(kept_.size() + fresh_.size());
   std::merge(kept_.begin(), kept_.end(), fresh_.begin(), fresh_.end(), entries_.begin(),
-             byLayerOrderAndAge);
+             ByLayerOrderAndAge);
   for (size_t rank = 0; rank < entries_.size(); ++rank) {
     const Entry& e = entries_[rank];
     e.renderer->drawPlace_ = {build_, rank, e.layer, e.order};
   }
   lastShown_ = entries_.size();
+  NoteListSeen(list);
+}
+
+bool DrawListBuilder::MergeArrivals(ComponentList<Renderer>& list) {
+  // The places a full pass deals back stay those of that pass: the kept
+  // renderers keep their order among themselves, and the ones merged in here
+  // are sorted again by the next full pass.
+  if (!list.RemovedSince(seenRemovals_, gone_)) return false;
+  if (!gone_.empty()) {
+    const TicketSet gone(gone_, goneTable_);
+    std::erase_if(entries_, [&](const Entry& e) { return gone.Holds(e.age); });
+    std::erase_if(unshown_, [&](const Unshown& u) { return gone.Holds(u.ticket); });
+  }
+  fresh_.clear();
+  if (sortedSwitchesOn_ != Component::switchesOn())
+    std::erase_if(unshown_, [&](const Unshown& u) {
+      if (!Shown(u.renderer)) return false;
+      fresh_.push_back(EntryOf(u.renderer, u.ticket));
+      return true;
+    });
+  const std::vector<Renderer*>& renderers = list.items();
+  const std::vector<uint64_t>& tickets = list.tickets();
+  const size_t first = static_cast<size_t>(
+      std::lower_bound(tickets.begin(), tickets.end(), seenTicket_) - tickets.begin());
+  for (size_t i = first; i < renderers.size(); ++i) {
+    Renderer* r = renderers[i];
+    if (Shown(r))
+      fresh_.push_back(EntryOf(r, tickets[i]));
+    else
+      unshown_.push_back({tickets[i], r});
+  }
+  if (!fresh_.empty()) {
+    std::sort(fresh_.begin(), fresh_.end(), ByLayerOrderAndAge);
+    merged_.resize(entries_.size() + fresh_.size());
+    std::merge(entries_.begin(), entries_.end(), fresh_.begin(), fresh_.end(), merged_.begin(),
+               ByLayerOrderAndAge);
+    entries_.swap(merged_);
+  }
+  NoteListSeen(list);
+  return true;
+}
+
+void DrawListBuilder::NoteListSeen(const ComponentList<Renderer>& list) {
+  seenTicket_ = list.nextTicket();
+  seenRemovals_ = list.removals();
 }
 
 uint64_t DrawListBuilder::StampOf(size_t pass, const Affine2& worldToScreen) {
@@ -142,12 +231,12 @@ bool DrawListBuilder::DrawCameras(std::vector<DrawItem>& out, bool checkPlaces) 
       if (n + kAhead < shown) PrefetchForDrawing(entries_[n + kAhead].renderer);
       if (n + kAhead / 2 < shown)
         Prefetch(entries_[n + kAhead / 2].transform, sizeof(Transform) + sizeof(void*));
-      if (checkPlaces) {
-        if (n + kAhead < shown) PrefetchForOrder(entries_[n + kAhead].renderer);
-        const Renderer* r = e.renderer;
-        if (!Shown(r) || r->sortingLayerIndex() != e.layer || r->sortingOrder != e.order)
-          return false;
-      }
+      if (checkPlaces && n + kAhead < shown) PrefetchForOrder(entries_[n + kAhead].renderer);
+      // Gone off or dead since it was placed: leaving it out keeps the others' order.
+      if (!Shown(e.renderer)) continue;
+      if (checkPlaces &&
+          (e.renderer->sortingLayerIndex() != e.layer || e.renderer->sortingOrder != e.order))
+        return false;
       if (!layerShown_[e.layer]) continue;
       const std::optional<Rect>& clip = clips_[e.layer];
       const ItemSorting sorting{static_cast<int16_t>(view.camera), static_cast<int16_t>(e.layer),
@@ -191,14 +280,15 @@ void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
-  const std::vector<Renderer*>* renderers = nullptr;
-  auto sortAgain = [&] {
-    if (!renderers) renderers = &registry.renderers.items();
-    ++build_;
-    CollectInDrawingOrder(*renderers);
+  auto orderSeen = [&] {
     orderHeld_ = true;
     sortedListChanges_ = registry.renderers.changes();
     sortedSwitchesOn_ = Component::switchesOn();
+  };
+  auto sortAgain = [&] {
+    ++build_;
+    CollectInDrawingOrder(registry.renderers);
+    orderSeen();
   };
   bool checkPlaces = false;
   if (cameras_.empty()) {
@@ -207,6 +297,9 @@ void DrawListBuilder::Build(std::vector<DrawItem>& out, RenderRegistry& registry
     orderHeld_ = false;
   } else if (orderHeld_ && sortedListChanges_ == registry.renderers.changes() &&
              sortedSwitchesOn_ == Component::switchesOn()) {
+    checkPlaces = true;
+  } else if (orderHeld_ && MergeArrivals(registry.renderers)) {
+    orderSeen();
     checkPlaces = true;
   } else {
     sortAgain();

@@ -38,6 +38,12 @@ class ComponentList {
     slot = nullptr;
     ++gaps_;
     ++changes_;
+    removed_.push_back(ticket);
+    if (removed_.size() > kRemovalsKept) {  // nobody read them (nothing draws): the older half goes
+      const size_t dropped = removed_.size() / 2;
+      removed_.erase(removed_.begin(), removed_.begin() + static_cast<std::ptrdiff_t>(dropped));
+      removalsDropped_ += dropped;
+    }
   }
   // Every registered component, oldest first (some may be dead until the frame ends).
   const std::vector<T*>& items() {
@@ -45,8 +51,27 @@ class ComponentList {
     return items_;
   }
 
+  // The tickets of items(), one each, rising (some may be dead until the frame ends).
+  const std::vector<uint64_t>& tickets() {
+    if (gaps_) CloseGaps();
+    return tickets_;
+  }
+  // The ticket the next addition gets: items added after a look have this or higher.
+  uint64_t nextTicket() const { return nextTicket_; }
+
   // Additions and removals so far: while it stays, the list holds the same items.
   uint64_t changes() const { return changes_; }
+
+  // Removals so far. The tickets of the items removed since this read `since`,
+  // oldest first, are put in `gone`; false when they are no longer all kept.
+  uint64_t removals() const { return removalsDropped_ + removed_.size(); }
+  bool RemovedSince(uint64_t since, std::vector<uint64_t>& gone) const {
+    gone.clear();
+    if (since < removalsDropped_) return false;
+    gone.assign(removed_.begin() + static_cast<std::ptrdiff_t>(since - removalsDropped_),
+                removed_.end());
+    return true;
+  }
 
  private:
   void CloseGaps() {
@@ -59,6 +84,10 @@ class ComponentList {
   uint64_t nextTicket_ = 0;
   size_t gaps_ = 0;  // removed items not yet closed up
   uint64_t changes_ = 0;
+  // The tickets of the latest removals, for a reader catching up on what left.
+  static constexpr size_t kRemovalsKept = 2048;
+  std::vector<uint64_t> removed_;
+  uint64_t removalsDropped_ = 0;  // removals no longer in removed_
 };
 
 // What the render, interface and hit-test modules of one engine know: the

@@ -80,11 +80,16 @@ TEST_F(DrawListTest, WorldItemsSortByLayerThenOrderThenCreation) {
 // A headless game that draws nothing still makes and destroys chips all game:
 // the renderers gone meanwhile must not be drawn, nor hide the survivors, once
 // drawing comes back, and a survivor destroyed later must leave the list.
-TEST_F(DrawListTest, RenderersComingAndGoingUndrawnLeaveOnlyTheLivingToDraw) {
+// Whether the registry still knows every renderer gone meanwhile (a few
+// waves) or no longer (many), the order drawn is the same.
+class UndrawnWavesTest : public DrawListTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UndrawnWavesTest, RenderersComingAndGoingUndrawnLeaveOnlyTheLivingToDraw) {
+  Step();  // an order drawn before, to be caught up on
   driver.backend().SetDrawing(false);
   std::vector<std::string> kept;
   std::vector<GameObject*> survivors;
-  for (int wave = 0; wave < 20; ++wave) {
+  for (int wave = 0; wave < GetParam(); ++wave) {
     std::vector<GameObject*> doomed;
     for (int i = 0; i < 50; ++i) doomed.push_back(Sprite("gone")->gameObject());
     const std::string name = "kept" + std::to_string(wave);
@@ -102,6 +107,8 @@ TEST_F(DrawListTest, RenderersComingAndGoingUndrawnLeaveOnlyTheLivingToDraw) {
   for (size_t i = 1; i < kept.size(); i += 2) odd.push_back(kept[i]);
   EXPECT_EQ(Names(DrawItem::Kind::Sprite), odd);
 }
+
+INSTANTIATE_TEST_SUITE_P(FewAndMany, UndrawnWavesTest, ::testing::Values(3, 20, 90));
 
 TEST_F(DrawListTest, EachCameraDrawsItsLayersInDepthOrder) {
   SortingLayers::Set({"Board", "Map"});
