@@ -54,8 +54,8 @@ class DrawListBuilder {
   struct Entry {
     int layer = 0;
     int order = 0;
-    uint64_t age =
-        0;  // its ticket in the registry, rising with creation: a stable order among equals
+    // Its ticket in the registry, rising with creation: a stable order among equals.
+    uint64_t age = 0;
     Renderer* renderer = nullptr;
     const Transform* transform = nullptr;    // the renderer's
     const SpriteRenderer* sprite = nullptr;  // the renderer, when it is one
@@ -66,8 +66,8 @@ class DrawListBuilder {
 
   std::vector<Camera*> cameras_;
   std::vector<Entry> entries_;
-  std::vector<Entry> kept_;   // renderers at last frame's places; gaps where one left
-  std::vector<Entry> fresh_;  // renderers without a place from last frame
+  std::vector<Entry> kept_;   // renderers at the last full pass's places; gaps where one left
+  std::vector<Entry> fresh_;  // renderers without such a place
   std::vector<Entry> merged_;
   // Registered renderers not shown when `entries_` was last filled, oldest first.
   struct Unshown {
@@ -79,8 +79,8 @@ class DrawListBuilder {
   uint64_t seenRemovals_ = 0;        // the registry's removals then
   std::vector<uint64_t> gone_;       // tickets removed since
   std::vector<uint64_t> goneTable_;  // the same, as a set: ticket + 1 by hash, 0 for none
-  uint64_t build_ = 1;               // frames built, past the "never" of a new renderer's place
-  size_t lastShown_ = 0;             // renderers in last frame's order
+  uint64_t build_ = 1;               // full passes made, past the "never" of a new renderer's place
+  size_t lastShown_ = 0;             // renderers in the last full pass's order
   // While the renderers' list and the count of components coming on stay as
   // they were when `entries_` was sorted, the order can only have changed by
   // a renderer going off or changing its layer or order, which the drawing
