@@ -89,8 +89,8 @@ class DrawListBuilder {
   uint64_t sortedListChanges_ = 0;
   uint64_t sortedSwitchesOn_ = 0;
   std::vector<char> layerShown_;
-  std::vector<std::optional<Rect>>
-      clips_;  // by layer index, in screen pixels  // by layer index, for the camera being drawn
+  // By layer index, in screen pixels, for the camera being drawn.
+  std::vector<std::optional<Rect>> clips_;
   struct ViewSeen {
     FloatBits<6> bits;
     uint64_t stamp = 0;
