@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "platform/game_object.h"
 
@@ -133,26 +132,6 @@ void ParticleSystem::EmitOverCycle(float dt) {
   }
 }
 
-namespace {
-// Asks for every cache line of [start, end), however they are aligned.
-void Fetch(const void* start, const void* end) {
-  const auto first = reinterpret_cast<uintptr_t>(start) & ~uintptr_t{63};
-  for (uintptr_t line = first; line < reinterpret_cast<uintptr_t>(end); line += 64)
-    __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
-}  // namespace
-
-void ParticleSystem::FetchSystem() const {
-  Fetch(this, this + 1);
-}
-
-void ParticleSystem::FetchParticles() const {
-  // A system's particles are a few hundred bytes on their own in the heap, too
-  // few for the processor to see a stream: asked for at once, they are waited
-  // for side by side instead of one line after another.
-  Fetch(particles_.data(), particles_.data() + particles_.size());
-}
-
 void ParticleSystem::Simulate(float dt) {
   if (playOnAwakePending_ && playOnAwake) Play();
   playOnAwakePending_ = false;
@@ -203,7 +182,6 @@ void ParticleSystem::AppendEach(const RenderView& view, const Fade& fade,
                                 std::vector<DrawItem>& out) const {
   const Affine2 m = view.worldToScreen;
   const SpriteName name = shownName_;
-  FetchParticles();
   // A camera that neither turns nor stretches (every camera of the game) keeps
   // a particle's turn as it is: no trigonometry for the hundreds of a blast.
   if (!(m.b == 0 && m.c == 0 && m.a > 0 && m.a == m.d)) {

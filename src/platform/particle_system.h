@@ -80,10 +80,6 @@ class ParticleSystem : public Renderer {
 
   // Advances by `dt` game seconds: the engine calls it once a frame.
   void Simulate(float dt);
-  // Ask the memory early for the system itself, or for its particles, so a
-  // pass over many systems need not wait for each in turn.
-  void FetchSystem() const;
-  void FetchParticles() const;
 
   void OnEnable() override;
   void OnDisable() override;
