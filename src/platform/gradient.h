@@ -67,6 +67,27 @@ class GradientTable {
     }
   }
 
+  // Calls `body` with something that evaluates like Evaluate, made for these
+  // keys: for a single stretch (the usual fade) its values are held by the
+  // evaluator itself, so a loop over a system's particles keeps them in
+  // registers and takes no search.
+  template <class Body>
+  void WithEvaluator(Body&& body) const {
+    if (!empty_ && !long_ && count_ == 1) {
+      const Stretch& s = stretches_[0];
+      if (!s.spans)
+        body(OneStretch<FlatStretch>{firstTime_, s.end, first_, last_, s.from, s.step, {}});
+      else if (s.exactInverse)
+        body(OneStretch<ScaledStretch>{
+            firstTime_, s.end, first_, last_, s.from, s.step, {s.start, s.inverse}});
+      else
+        body(OneStretch<DividedStretch>{
+            firstTime_, s.end, first_, last_, s.from, s.step, {s.start, s.span}});
+      return;
+    }
+    body([this](float t) { return Evaluate(t); });
+  }
+
   Color Evaluate(float t) const {
     if (empty_) return Color::White();
     if (long_) return long_->Evaluate(t);
@@ -91,6 +112,31 @@ class GradientTable {
     bool spans = false;         // a span above 0 (else the later key's colour)
     bool exactInverse = false;  // `inverse` is exact: multiplying by it divides
   };
+  // How far along a stretch `t` lies, for each kind of stretch Evaluate tells apart.
+  struct FlatStretch {
+    float operator()(float) const { return 1.f; }
+  };
+  struct ScaledStretch {
+    float start, inverse;
+    float operator()(float t) const { return (t - start) * inverse; }
+  };
+  struct DividedStretch {
+    float start, span;
+    float operator()(float t) const { return (t - start) / span; }
+  };
+  template <class Fraction>
+  struct OneStretch {
+    float firstTime, end;
+    Color first, last, from, step;
+    Fraction fraction;
+    Color operator()(float t) const {
+      if (t <= firstTime) return first;
+      if (t > end) return last;
+      const float f = fraction(t);
+      return {from.r + step.r * f, from.g + step.g * f, from.b + step.b * f, from.a + step.a * f};
+    }
+  };
+
   Stretch stretches_[kKept];
   size_t count_ = 0;
   const Gradient* long_ = nullptr;

@@ -172,39 +172,63 @@ inline Color ParticleSystem::ColorAt(const Particle& p, float life, const Gradie
 }
 
 void ParticleSystem::AppendDrawItems(const RenderView& view, std::vector<DrawItem>& out) const {
-  const Affine2& m = view.worldToScreen;
+  shownName_.Follow(sprite);
+  const GradientTable fade(colorOverLifetime);
+  fade.WithEvaluator([&](const auto& evaluate) { AppendEach(view, evaluate, out); });
+}
+
+template <class Fade>
+void ParticleSystem::AppendEach(const RenderView& view, const Fade& fade,
+                                std::vector<DrawItem>& out) const {
+  const Affine2 m = view.worldToScreen;
+  const SpriteName name = shownName_;
   // A camera that neither turns nor stretches (every camera of the game) keeps
   // a particle's turn as it is: no trigonometry for the hundreds of a blast.
-  const bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.a == m.d;
-  shownName_.Follow(sprite);
-  const SpriteName name = shownName_;
-  const GradientTable fade(colorOverLifetime);
+  if (!(m.b == 0 && m.c == 0 && m.a > 0 && m.a == m.d)) {
+    for (const Particle& p : particles_) AppendPlaced(view, name, fade, p, out);
+    return;
+  }
+  // What the loop reads of the view, the keys and the system, held apart from
+  // the items it writes (whose bytes might otherwise alias them) so it stays
+  // in registers.
+  const Fade colour = fade;
+  const float width = view.screenWidth, height = view.screenHeight;
+  const float endSize = endSizeFactor;
   for (const Particle& p : particles_) {
     const float life = LifeFraction(p);  // one division for the size and the colour
-    const float size = SizeAt(p, life);
-    if (upright && size > 0) {
-      const Vector2 at = m.Apply(p.position);
-      const float pixels = size * m.a;
-      // A centre on the screen touches it whatever the size; asked first, the
-      // test need not wait for the division.
-      const bool centreShown =
-          at.x >= 0 && at.x <= view.screenWidth && at.y >= 0 && at.y <= view.screenHeight;
-      if (!centreShown && !view.Touches(at, pixels * 1.41421356f)) continue;
-      DrawItem& item = out.emplace_back();
-      item.kind = DrawItem::Kind::Particle;
-      item.position = at;
-      item.size = {pixels, pixels};
-      item.rotation = p.shownTurn;
-      item.sprite = name;
-      item.color = ColorAt(p, life, fade);
+    const float size = p.startSize * Mathf::LerpUnclamped(1.f, endSize, life);
+    if (!(size > 0)) {
+      AppendPlaced(view, name, colour, p, out);
       continue;
     }
-    DrawItem item;
-    item.kind = DrawItem::Kind::Particle;
-    PlaceQuad(item, m * Affine2::TRS(p.position, p.rotation, {size, size}), {1, 1}, {0.5f, 0.5f});
-    if (!view.Touches(item.position, item.size.magnitude())) continue;
+    const Vector2 at = m.Apply(p.position);
+    const float pixels = size * m.a;
+    // A centre on the screen touches it whatever the size; asked first, the
+    // test need not wait for the division.
+    const bool centreShown = at.x >= 0 && at.x <= width && at.y >= 0 && at.y <= height;
+    if (!centreShown && !view.Touches(at, pixels * 1.41421356f)) continue;
+    const Color shown = Multiply(p.startColor, colour(life));
+    DrawItem& item = out.emplace_back();
     item.sprite = name;
-    item.color = ColorAt(p, life, fade);
-    out.push_back(std::move(item));
+    item.position = at;
+    item.size = {pixels, pixels};
+    item.rotation = p.shownTurn;
+    item.color = shown;
+    item.kind = DrawItem::Kind::Particle;
   }
+}
+
+template <class Fade>
+void ParticleSystem::AppendPlaced(const RenderView& view, SpriteName name, const Fade& fade,
+                                  const Particle& p, std::vector<DrawItem>& out) const {
+  const float life = LifeFraction(p);
+  const float size = SizeAt(p, life);
+  DrawItem item;
+  item.kind = DrawItem::Kind::Particle;
+  PlaceQuad(item, view.worldToScreen * Affine2::TRS(p.position, p.rotation, {size, size}), {1, 1},
+            {0.5f, 0.5f});
+  if (!view.Touches(item.position, item.size.magnitude())) return;
+  item.sprite = name;
+  item.color = Multiply(p.startColor, fade(life));
+  out.push_back(std::move(item));
 }

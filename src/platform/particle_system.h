@@ -91,6 +91,13 @@ class ParticleSystem : public Renderer {
   // for each drawing, so keys changed while the system plays show at once.
   float SizeAt(const Particle& particle, float life) const;
   static Color ColorAt(const Particle& particle, float life, const GradientTable& fade);
+  // The drawing's loop, with `fade(life)` the colour keys' colour at `life`.
+  template <class Fade>
+  void AppendEach(const RenderView& view, const Fade& fade, std::vector<DrawItem>& out) const;
+  // One particle placed by the whole map: a turning camera, or a size of 0 or less.
+  template <class Fade>
+  void AppendPlaced(const RenderView& view, SpriteName name, const Fade& fade, const Particle& p,
+                    std::vector<DrawItem>& out) const;
   RandomGenerator& Stream();
   void Spawn(int count);
   void EmitOverCycle(float dt);

@@ -169,7 +169,8 @@ bool SameBits(Color a, Color b) {
 
 // Keys a designer may give: the usual fade, uneven spans, spans that are
 // powers of two away from 0, keys on the same time, one key, none, keys out
-// of order, and a rainbow of many keys.
+// of order, a rainbow of many keys, and two keys of an uneven span or on the
+// same time.
 const std::vector<std::vector<Gradient::Key>> kKeySets = {
     {{0, Color::White()}, {1, {1, 1, 1, 0}}},
     {{0, {1, 0.2f, 0.1f, 1}}, {0.3f, {0.1f, 0.9f, 0.3f, 0.7f}}, {1, {0.3f, 0.3f, 1, 0}}},
@@ -185,21 +186,31 @@ const std::vector<std::vector<Gradient::Key>> kKeySets = {
      {0.6f, {0, 1, 1, 0.6f}},
      {0.8f, {0, 0, 1, 0.4f}},
      {1, {0.5f, 0, 1, 0}}},
+    {{0.15f, {0.9f, 0.3f, 0.2f, 1}}, {0.85f, {0.2f, 0.4f, 0.9f, 0.1f}}},
+    {{0.45f, {1, 0.5f, 0, 1}}, {0.45f, {0, 0.5f, 1, 0.5f}}},
 };
 
-// The table a system makes of its colour keys gives the very floats the keys
-// give, everywhere along a life and past both ends.
+// The table a system makes of its colour keys, and the evaluator it hands a
+// drawing loop, give the very floats the keys give, everywhere along a life
+// and past both ends.
 TEST(GradientTable, GivesTheSameFloatsAsTheKeys) {
   for (size_t set = 0; set < kKeySets.size(); ++set) {
     Gradient gradient{kKeySets[set]};
     const GradientTable table(gradient);
-    std::vector<float> points = {-0.5f, -0.f, 0.1f, 0.25f, 0.3f, 0.4f, 0.5f, 0.6f, 1, 1.5f};
+    std::vector<float> points = {-0.5f, -0.f, 0.1f, 0.15f, 0.25f, 0.3f, 0.4f,
+                                 0.45f, 0.5f, 0.6f, 0.85f, 1,     1.5f};
     for (int i = 0; i <= 4096; ++i) points.push_back(static_cast<float>(i) / 4096.f * 1.01f);
     for (int i = 0; i < 1000; ++i) points.push_back(0.3f + static_cast<float>(i) * 1e-7f);
     for (float t : points) {
       SCOPED_TRACE(::testing::Message() << "key set " << set << " at " << t);
       ASSERT_TRUE(SameBits(table.Evaluate(t), gradient.Evaluate(t)));
     }
+    table.WithEvaluator([&](const auto& evaluate) {
+      for (float t : points) {
+        SCOPED_TRACE(::testing::Message() << "key set " << set << " evaluated at " << t);
+        ASSERT_TRUE(SameBits(evaluate(t), gradient.Evaluate(t)));
+      }
+    });
   }
 }
 
