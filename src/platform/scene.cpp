@@ -78,7 +78,9 @@ const std::vector<size_t>& Scene::KindsOf(Component* c) const {
   return kinds.member;
 }
 
-void Scene::KindIndex::CloseGaps() {
+void Scene::KindIndex::CloseGaps(const std::vector<Component*>& registered) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (registered[slots[i]] != items[i]) items[i] = nullptr;
   ::CloseGaps(items, slots);
   gaps = 0;
 }
@@ -352,16 +354,8 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Unregister(Component* component) {
-  // Kind lists are in creation order, as scene slots are.
-  for (size_t number : KindsOf(component)) {
-    KindIndex* index = kindOrder_[number];
-    auto it = std::lower_bound(index->slots.begin(), index->slots.end(), component->sceneSlot_);
-    if (it == index->slots.end() || *it != component->sceneSlot_) continue;
-    Component*& item = index->items[static_cast<size_t>(it - index->slots.begin())];
-    if (item != component) continue;
-    item = nullptr;
-    ++index->gaps;
-  }
+  // Its kind lists know it is gone by the slot emptied here.
+  for (size_t number : KindsOf(component)) ++kindOrder_[number]->gaps;
   components_[component->sceneSlot_] = nullptr;
   if (component->wantsUpdate_) updaters_[component->updateSlot_] = {nullptr, false};
   if (component->wantsLateUpdate_) lateUpdaters_[component->lateUpdateSlot_] = nullptr;
@@ -377,6 +371,9 @@ void Scene::Compact(bool quietFrame) {
   // after it closes the gaps, unless they have come to fill half the lists.
   if (!quietFrame && holes_ * 2 < slots) return;
   holes_ = 0;
+  // The kind lists find who left by the old slots, before they are renumbered.
+  for (KindIndex* index : kindOrder_)
+    if (index->gaps) index->CloseGaps(components_);
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;
   std::erase_if(updaters_, [](const Updater& u) { return u.component == nullptr; });
@@ -385,10 +382,8 @@ void Scene::Compact(bool quietFrame) {
   for (size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdateSlot_ = i;
   std::erase(objects_, nullptr);
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
-  for (KindIndex* index : kindOrder_) {
-    index->CloseGaps();
+  for (KindIndex* index : kindOrder_)
     for (size_t i = 0; i < index->items.size(); ++i) index->slots[i] = index->items[i]->sceneSlot_;
-  }
 }
 
 void Scene::PutAsideLateReleases(std::vector<std::unique_ptr<Component>>& components) {

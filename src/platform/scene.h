@@ -129,27 +129,29 @@ class Scene {
   }
   // The live components of one kind, in creation order, kept up to date from
   // the first lookup of the kind on.
-  // A component leaving leaves a gap (nullptr), closed when the list is next
-  // read or the scene renumbers: a blast that destroys most of the board's
-  // chips does not shift the list once per chip.
+  // A component leaving is only counted: the list drops it when it is next
+  // read or the scene renumbers, knowing it by its empty scene slot. A blast
+  // that destroys most of the board's chips neither shifts nor searches the
+  // list once per chip.
   struct KindIndex {
     bool (*isOfKind)(Component*);
     size_t number;  // its place in kindOrder_ and in ComponentKinds::of
     std::vector<Component*> items;
-    std::vector<size_t> slots;  // each item's scene slot, kept for the gaps too
-    size_t gaps = 0;
+    std::vector<size_t> slots;  // each item's scene slot
+    size_t gaps = 0;            // items that have left since the list was last closed up
     void Add(Component* c) {
       items.push_back(c);
       slots.push_back(c->sceneSlot_);
     }
-    void CloseGaps();
+    // Drops the items whose slot in `registered` no longer holds them.
+    void CloseGaps(const std::vector<Component*>& registered);
   };
   template <class T>
   const std::vector<Component*>& KindList() const {
     auto it = kinds_.find(typeid(T));
     if (it == kinds_.end())
       it = AddKind(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
-    if (it->second.gaps) it->second.CloseGaps();
+    if (it->second.gaps) it->second.CloseGaps(components_);
     return it->second.items;
   }
   std::unordered_map<std::type_index, KindIndex>::iterator AddKind(
