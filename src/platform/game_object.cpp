@@ -99,8 +99,11 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
                              parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                              transform_.localScale.z};
   }
+  // A chip handed from one cell to the next stays on, and so does all below it.
+  const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+  if ((parentActive && activeSelf_) == activeInHierarchy_) return;
   Scene::LentList enabled(*scene_), disabled(*scene_);
-  RefreshHierarchy(parent_ ? parent_->activeInHierarchy_ : true, enabled.items, disabled.items);
+  RefreshHierarchy(parentActive, enabled.items, disabled.items);
   scene_->ApplyActivation(enabled.items, disabled.items);
 }
 

@@ -73,11 +73,14 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
 }
 
 void RoutineScheduler::StopAllOn(const GameObject* object) {
+  // Only the running are gathered: most objects going (a blast's chips, done
+  // shrinking) have none left, and then there is nothing to copy or sort.
   RoutineTaskList tasks;
   for (const auto& component : object->components())
     if (component->IsAlive())
-      tasks.insert(tasks.end(), component->routines_.begin(), component->routines_.end());
-  StopInStartOrder(std::move(tasks));
+      for (const auto& task : component->routines_)
+        if (!task->finished) tasks.push_back(task);
+  if (!tasks.empty()) StopInStartOrder(std::move(tasks));
 }
 
 bool RoutineScheduler::IsReady(const RoutineTask& task, const TimeState& time) {

@@ -2,9 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/animation.h"
 #include "platform/close_gaps.h"
 #include "platform/engine.h"
+#include "platform/particle_system.h"
 #include "platform/scope_exit.h"
+#include "platform/sprite_renderer.h"
+
+namespace {
+// Only these very classes, not what derives from them: their members are
+// memory and a registration the registry's readers pass over once dead.
+bool ReleasedLater(const std::type_info& type) {
+  return type == typeid(Animation) || type == typeid(SpriteRenderer) ||
+         type == typeid(ParticleSystem);
+}
+}  // namespace
 
 Scene::~Scene() {
   TearDown();
@@ -21,6 +33,8 @@ void Scene::TearDown() {
   objects_.clear();
   graveyard_.clear();
   componentGraveyard_.clear();
+  lateReleases_.clear();
+  lateReleased_ = 0;
   onTearDown.Invoke();
 }
 
@@ -57,7 +71,16 @@ std::unordered_map<std::type_index, Scene::KindIndex>::iterator Scene::AddKind(
   return it;
 }
 
-void Scene::KindIndex::CloseGaps() {
+const std::vector<size_t>& Scene::KindsOf(Component* c) const {
+  ComponentKinds& kinds = *c->kinds_;
+  for (; kinds.listed < kindOrder_.size(); ++kinds.listed)
+    if (IsOfKind(c, *kindOrder_[kinds.listed])) kinds.member.push_back(kinds.listed);
+  return kinds.member;
+}
+
+void Scene::KindIndex::CloseGaps(const std::vector<Component*>& registered) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (registered[slots[i]] != items[i]) items[i] = nullptr;
   ::CloseGaps(items, slots);
   gaps = 0;
 }
@@ -66,10 +89,12 @@ void Scene::Register(Component* component) {
   component->sceneSlot_ = components_.size();
   components_.push_back(component);
   auto& kinds = classes_[typeid(*component)];
-  if (!kinds) kinds = std::make_unique<ComponentKinds>();
+  if (!kinds) {
+    kinds = std::make_unique<ComponentKinds>();
+    kinds->releasedLater = ReleasedLater(typeid(*component));
+  }
   component->kinds_ = kinds.get();
-  for (KindIndex* index : kindOrder_)
-    if (IsOfKind(component, *index)) index->Add(component);
+  for (size_t number : KindsOf(component)) kindOrder_[number]->Add(component);
   if (component->wantsUpdate_) {
     component->updateSlot_ = updaters_.size();
     updaters_.push_back({component, !component->updatesAsleep_});
@@ -329,16 +354,8 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Unregister(Component* component) {
-  // Kind lists are in creation order, as scene slots are.
-  for (KindIndex* index : kindOrder_) {
-    if (!IsOfKind(component, *index)) continue;
-    auto it = std::lower_bound(index->slots.begin(), index->slots.end(), component->sceneSlot_);
-    if (it == index->slots.end() || *it != component->sceneSlot_) continue;
-    Component*& item = index->items[static_cast<size_t>(it - index->slots.begin())];
-    if (item != component) continue;
-    item = nullptr;
-    ++index->gaps;
-  }
+  // Its kind lists know it is gone by the slot emptied here.
+  for (size_t number : KindsOf(component)) ++kindOrder_[number]->gaps;
   components_[component->sceneSlot_] = nullptr;
   if (component->wantsUpdate_) updaters_[component->updateSlot_] = {nullptr, false};
   if (component->wantsLateUpdate_) lateUpdaters_[component->lateUpdateSlot_] = nullptr;
@@ -354,6 +371,9 @@ void Scene::Compact(bool quietFrame) {
   // after it closes the gaps, unless they have come to fill half the lists.
   if (!quietFrame && holes_ * 2 < slots) return;
   holes_ = 0;
+  // The kind lists find who left by the old slots, before they are renumbered.
+  for (KindIndex* index : kindOrder_)
+    if (index->gaps) index->CloseGaps(components_);
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;
   std::erase_if(updaters_, [](const Updater& u) { return u.component == nullptr; });
@@ -362,13 +382,33 @@ void Scene::Compact(bool quietFrame) {
   for (size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdateSlot_ = i;
   std::erase(objects_, nullptr);
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
-  for (KindIndex* index : kindOrder_) {
-    index->CloseGaps();
+  for (KindIndex* index : kindOrder_)
     for (size_t i = 0; i < index->items.size(); ++i) index->slots[i] = index->items[i]->sceneSlot_;
-  }
+}
+
+void Scene::PutAsideLateReleases(std::vector<std::unique_ptr<Component>>& components) {
+  bool any = false;
+  for (auto& c : components)
+    if (c && c->kinds_->releasedLater) {
+      lateReleases_.push_back(std::move(c));
+      any = true;
+    }
+  if (any) std::erase(components, nullptr);
 }
 
 void Scene::ReleaseGraveyard() {
+  // Those that waited go first, a bounded number; this frame's dead join the end.
+  const size_t until = std::min(lateReleases_.size(), lateReleased_ + kLateReleasesPerFrame);
+  for (; lateReleased_ < until; ++lateReleased_) lateReleases_[lateReleased_].reset();
+  // The released front is dropped once it is most of the list, so a long run of
+  // blasts does not grow it.
+  if (lateReleased_ == lateReleases_.size() || lateReleased_ * 2 > lateReleases_.size()) {
+    lateReleases_.erase(lateReleases_.begin(),
+                        lateReleases_.begin() + static_cast<std::ptrdiff_t>(lateReleased_));
+    lateReleased_ = 0;
+  }
+  for (auto& o : graveyard_) PutAsideLateReleases(o->components_);
+  PutAsideLateReleases(componentGraveyard_);
   graveyard_.clear();
   componentGraveyard_.clear();
 }

@@ -17,7 +17,14 @@ class Engine;
 // a list of, by the kind's number; -1 until first asked.
 struct ComponentKinds {
   std::vector<signed char> of;
+  // The numbers of the kinds it belongs to, among the first `listed` kinds, so
+  // a chip leaving the scene visits only its own kind lists.
+  std::vector<size_t> member;
+  size_t listed = 0;
   int uiKind = -1;  // its UIKind bits, once found
+  // Its destructor only gives memory back and leaves registry lists that pass
+  // over the dead, so it may run some frames after the component died.
+  bool releasedLater = false;
 };
 
 // All objects of the running game, with the per-frame lifecycle phases.
@@ -29,6 +36,10 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   Engine& engine() const { return *engine_; }
+
+  // Dead components of the plain engine classes (pictures, particles,
+  // animation players) whose destructors a frame runs, at most, besides its own dead.
+  static constexpr size_t kLateReleasesPerFrame = 24;
 
   // Raised once when the scene is torn down with its engine, after every
   // object has had OnDisable and OnDestroy and has been released: the scene is
@@ -118,27 +129,29 @@ class Scene {
   }
   // The live components of one kind, in creation order, kept up to date from
   // the first lookup of the kind on.
-  // A component leaving leaves a gap (nullptr), closed when the list is next
-  // read or the scene renumbers: a blast that destroys most of the board's
-  // chips does not shift the list once per chip.
+  // A component leaving is only counted: the list drops it when it is next
+  // read or the scene renumbers, knowing it by its empty scene slot. A blast
+  // that destroys most of the board's chips neither shifts nor searches the
+  // list once per chip.
   struct KindIndex {
     bool (*isOfKind)(Component*);
     size_t number;  // its place in kindOrder_ and in ComponentKinds::of
     std::vector<Component*> items;
-    std::vector<size_t> slots;  // each item's scene slot, kept for the gaps too
-    size_t gaps = 0;
+    std::vector<size_t> slots;  // each item's scene slot
+    size_t gaps = 0;            // items that have left since the list was last closed up
     void Add(Component* c) {
       items.push_back(c);
       slots.push_back(c->sceneSlot_);
     }
-    void CloseGaps();
+    // Drops the items whose slot in `registered` no longer holds them.
+    void CloseGaps(const std::vector<Component*>& registered);
   };
   template <class T>
   const std::vector<Component*>& KindList() const {
     auto it = kinds_.find(typeid(T));
     if (it == kinds_.end())
       it = AddKind(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
-    if (it->second.gaps) it->second.CloseGaps();
+    if (it->second.gaps) it->second.CloseGaps(components_);
     return it->second.items;
   }
   std::unordered_map<std::type_index, KindIndex>::iterator AddKind(
@@ -146,6 +159,8 @@ class Scene {
   // Whether `c` belongs to `kind`, answered once per class: making and
   // destroying the chips of a blast asks this for every kind.
   bool IsOfKind(Component* c, const KindIndex& kind) const;
+  // The numbers of the kinds `c`'s class belongs to, brought up to the kinds known now.
+  const std::vector<size_t>& KindsOf(Component* c) const;
   void Register(Component* component);
   // Runs Awake/OnEnable on objects that became active and OnDisable on those
   // that went inactive (ending their routines).
@@ -155,7 +170,13 @@ class Scene {
   void RunFrameHook(const std::vector<Component*>& list, void (Component::*hook)());
   void Tear(GameObject* object);
   void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
+  // Runs the destructors of the frame's dead. Those of the few plain engine
+  // classes that only give memory back wait, and at most a few of those are
+  // released per frame: a blast's frame does not also pay for the memory of
+  // the hundreds of objects it ended.
   void ReleaseGraveyard();
+  // Moves the components of `o` that may be released later to `lateReleases_`.
+  void PutAsideLateReleases(std::vector<std::unique_ptr<Component>>& components);
   // Closes the gaps left by destroyed objects and components, renumbering
   // slots, once there are enough of them: in a frame that destroyed nothing
   // (`quietFrame`), or at once when they fill half the lists.
@@ -213,5 +234,8 @@ class Scene {
   std::vector<std::vector<GameObject*>> spareLists_;  // for LentList
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  // Dead components whose destructors wait, oldest first from `lateReleased_` on.
+  std::vector<std::unique_ptr<Component>> lateReleases_;
+  size_t lateReleased_ = 0;
   bool tornDown_ = false;
 };

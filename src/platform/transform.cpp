@@ -70,11 +70,16 @@ void Transform::EndCachePass() {
   caching_ = false;
 }
 
+float Transform::WorldZ() const {
+  const Transform* p = parent();
+  return p ? p->WorldZ() + localPosition.z : localPosition.z;
+}
+
 Vector3 Transform::position() const {
   Transform* p = parent();
   if (!p) return localPosition;
   Vector2 xy = p->LocalToWorld().Apply(localPosition.xy());
-  return {xy.x, xy.y, p->position().z + localPosition.z};
+  return {xy.x, xy.y, p->WorldZ() + localPosition.z};
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -84,7 +89,7 @@ void Transform::SetPosition(Vector3 world) {
     return;
   }
   Vector2 xy = p->LocalToWorld().Inverse().Apply(world.xy());
-  localPosition = {xy.x, xy.y, world.z - p->position().z};
+  localPosition = {xy.x, xy.y, world.z - p->WorldZ()};
 }
 
 float Transform::rotation() const {
@@ -107,10 +112,10 @@ Vector2 Transform::lossyScale() const {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
   Vector2 xy = LocalToWorld().Apply(local.xy());
-  return {xy.x, xy.y, position().z + local.z};
+  return {xy.x, xy.y, WorldZ() + local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector2 xy = LocalToWorld().Inverse().Apply(world.xy());
-  return {xy.x, xy.y, world.z - position().z};
+  return {xy.x, xy.y, world.z - WorldZ()};
 }

@@ -63,6 +63,8 @@ class Transform {
     return caching_ && cachedPass_ == pass_ ? world_ : RefreshWorld();
   }
   const Affine2& RefreshWorld() const;
+  // position().z, without the plane part's maps.
+  float WorldZ() const;
 
   GameObject* owner_;
   mutable Affine2 world_;

@@ -94,6 +94,8 @@ TEST_F(SceneChurn, LinksToADestroyedObjectStayEmptyWhenItsMemoryIsReused) {
     gone.emplace_back(o);
     scene().Destroy(o);
   }
+  // Found until the frame ends; the lookup keeps a list of the kind from now on.
+  EXPECT_EQ(scene().FindObjectsOfType<Tagged>().size(), gone.size());
   Step();
   std::vector<GameObject*> made;
   for (int i = 0; i < 50; ++i) {
@@ -105,6 +107,12 @@ TEST_F(SceneChurn, LinksToADestroyedObjectStayEmptyWhenItsMemoryIsReused) {
     EXPECT_FALSE(gone[i]) << i;
     EXPECT_EQ(goneParts[i].get(), nullptr) << i;
   }
+  // A lookup finds each new one once, even where it took an old one's memory.
+  std::vector<int> found;
+  for (Tagged* t : scene().FindObjectsOfType<Tagged>()) found.push_back(t->tag);
+  std::vector<int> madeTags;
+  for (int i = 0; i < 50; ++i) madeTags.push_back(100 + i);
+  EXPECT_EQ(found, madeTags);
   Step();
   updates.clear();
   Step();
