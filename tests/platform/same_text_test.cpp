@@ -24,8 +24,9 @@ TEST(SameTextTest, AgreesWithAFullCompareForEveryLengthAndPlaceOfDifference) {
     }
     if (n > 0) {
       EXPECT_FALSE(SameText(va, va.substr(0, n - 1))) << "length " << n << " against one less";
-      if (n > 1)
+      if (n > 1) {
         EXPECT_FALSE(SameText(va.substr(1), va.substr(0, n - 1))) << "shifted, length " << n - 1;
+      }
     }
   }
 }
