@@ -17,27 +17,27 @@ void ContentAssistant::OnDestroy() {
   if (main == this) main = nullptr;
 }
 
-GameObject* ContentAssistant::GetItem(const std::string& key) {
+GameObject* ContentAssistant::GetItem(std::string_view key) {
   auto it = content.find(key);
   if (it == content.end()) {
-    Log::Error("ContentAssistant: unknown template \"" + key + "\"");
-    throw UnknownTemplate(key);
+    Log::Error("ContentAssistant: unknown template \"" + std::string(key) + "\"");
+    throw UnknownTemplate(std::string(key));
   }
   // Built inactive so every component exists before any Awake runs.
-  GameObject* object = gameObject()->scene().CreateGameObject(key, nullptr, false);
+  GameObject* object = gameObject()->scene().CreateGameObject(std::string(key), nullptr, false);
   it->second->item(*object);
   object->SetActive(true);
   zObj = object;
   return object;
 }
 
-GameObject* ContentAssistant::GetItem(const std::string& key, Vector3 position) {
+GameObject* ContentAssistant::GetItem(std::string_view key, Vector3 position) {
   GameObject* object = GetItem(key);
   object->transform().SetPosition(position);
   return object;
 }
 
-GameObject* ContentAssistant::GetItem(const std::string& key, Vector3 position, float rotation) {
+GameObject* ContentAssistant::GetItem(std::string_view key, Vector3 position, float rotation) {
   GameObject* object = GetItem(key, position);
   object->transform().SetRotation(rotation);
   return object;

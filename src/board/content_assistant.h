@@ -1,9 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/component.h"
@@ -27,6 +28,12 @@ class UnknownTemplate : public std::runtime_error {
   std::string name;
 };
 
+// Template names are looked up as they are written at the call, with no string made for it.
+struct TemplateNameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 // The registry of templates: everything the game makes while running is a
 // fresh copy of a named template.
 class ContentAssistant : public Component {
@@ -37,7 +44,8 @@ class ContentAssistant : public Component {
       : cItems(std::move(items)) {}
 
   std::vector<ContentAssistantItem> cItems;
-  std::map<std::string, const ContentAssistantItem*> content;
+  std::unordered_map<std::string, const ContentAssistantItem*, TemplateNameHash, std::equal_to<>>
+      content;
   Ref<GameObject> zObj;   // the instance made last
   Ref<GameObject> stack;  // the container "Stack"
 
@@ -45,17 +53,17 @@ class ContentAssistant : public Component {
   void OnDestroy() override;
 
   // A new instance of template `key`, at the template's own position and rotation.
-  GameObject* GetItem(const std::string& key);
-  GameObject* GetItem(const std::string& key, Vector3 position);
-  GameObject* GetItem(const std::string& key, Vector3 position, float rotation);
+  GameObject* GetItem(std::string_view key);
+  GameObject* GetItem(std::string_view key, Vector3 position);
+  GameObject* GetItem(std::string_view key, Vector3 position, float rotation);
   // The new instance's component T (nullptr when it has none).
   template <class T>
-  T* GetItem(const std::string& key) {
+  T* GetItem(std::string_view key) {
     return GetItem(key)->GetComponent<T>();
   }
   template <class T>
-  T* GetItem(const std::string& key, Vector3 position) {
+  T* GetItem(std::string_view key, Vector3 position) {
     return GetItem(key, position)->GetComponent<T>();
   }
-  bool Has(const std::string& key) const { return content.count(key) > 0; }
+  bool Has(std::string_view key) const { return content.find(key) != content.end(); }
 };

@@ -1,6 +1,7 @@
 #include "board/field_assistant.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -37,10 +38,14 @@ std::string CellName(const std::string& prefix, int x, int y) {
   return prefix + std::to_string(x) + "x" + std::to_string(y);
 }
 
-std::string ColourName(int id) {
+size_t ColourIndex(int id) {
   if (id < 0 || id >= static_cast<int>(Chip::chipTypes.size()))
     throw std::out_of_range("no chip colour " + std::to_string(id));
-  return std::string(Chip::chipTypes[id]);
+  return static_cast<size_t>(id);
+}
+
+std::string ColourName(int id) {
+  return std::string(Chip::chipTypes[ColourIndex(id)]);
 }
 
 std::string_view SideName(Side side) {
@@ -383,9 +388,28 @@ Chip* FieldAssistant::PutChip(int x, int y, const std::string& key, const std::s
   return chip;
 }
 
+namespace {
+// Each colour's plain chip: its template and the name it goes by, spelt out once.
+struct SimpleChipNames {
+  std::string key;
+  std::string name;
+};
+const SimpleChipNames& SimpleChipNamesOf(int id) {
+  static const auto names = [] {
+    std::array<SimpleChipNames, Chip::chipTypes.size()> all;
+    for (size_t i = 0; i < all.size(); ++i) {
+      const std::string colour(Chip::chipTypes[i]);
+      all[i] = {"SimpleChip" + colour, "Chip_" + colour};
+    }
+    return all;
+  }();
+  return names[ColourIndex(id)];
+}
+}  // namespace
+
 Chip* FieldAssistant::GetNewSimpleChip(int x, int y, Vector3 position, int id) {
-  const std::string colour = ColourName(id);
-  return PutChip(x, y, "SimpleChip" + colour, "Chip_" + colour, position);
+  const SimpleChipNames& chip = SimpleChipNamesOf(id);
+  return PutChip(x, y, chip.key, chip.name, position);
 }
 
 Chip* FieldAssistant::GetNewSimpleChip(int x, int y, Vector3 position) {

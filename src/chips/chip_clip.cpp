@@ -3,7 +3,8 @@
 #include "platform/animation.h"
 
 void PlayClip(GameObject& object, std::string_view clip) {
-  if (auto* anim = object.GetComponent<Animation>(); anim && anim->GetState(clip)) anim->Play(clip);
+  // Play leaves the player as it is when there is no such clip.
+  if (auto* anim = object.GetComponent<Animation>()) anim->Play(clip);
 }
 
 Routine WaitForClips(GameObject& object) {

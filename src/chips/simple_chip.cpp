@@ -4,7 +4,6 @@
 #include "board/content_assistant.h"
 #include "board/util.h"
 #include "chips/chip.h"
-#include "chips/chip_clip.h"
 #include "core/session_state.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
@@ -58,8 +57,11 @@ Routine SimpleChip::DestroyChipFunction() {
     const std::string name = "ColorTargetItem" + std::string(Chip::chipTypes[id]);
     if (GameObject* target = gameObject()->scene().Find(name)) co_await FlyToTarget(*target);
   }
-  PlayClip(*gameObject(), "Minimizing");
-  co_await WaitForClips(*gameObject());
+  // The player found when the chip was made: no search of its components each time.
+  if (Animation* player = anim.get()) {
+    player->Play("Minimizing");
+    if (player->isPlaying()) co_await player->WhilePlaying();
+  }
   gameObject()->scene().Destroy(gameObject());
 }
 

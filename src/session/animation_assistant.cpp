@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "platform/scope_exit.h"
 #include "platform/time.h"
+#include "platform/transform.h"
 #include "powerups/bomb_mix_effect.h"
 #include "session/session_assistant.h"
 
@@ -88,16 +89,45 @@ void AnimationAssistant::SwapTwoItemNow(Chip* a, Chip* b) {
   holderA->SetChip(b);
 }
 
+namespace {
+// A chip's place in the world, as Transform::position gives it, with the depth of its
+// cell's parent (the board, the same for every cell) worked out once for the whole push
+// instead of again up the whole chain for every chip.
+class PushPlaces {
+ public:
+  Vector3 Of(const Transform& t) {
+    const Transform* cell = t.parent();
+    if (!cell) return t.localPosition;
+    const Vector2 xy = cell->LocalToWorld().Apply(t.localPosition.xy());
+    return {xy.x, xy.y, DepthOf(*cell) + t.localPosition.z};
+  }
+
+ private:
+  float DepthOf(const Transform& cell) {
+    const Transform* above = cell.parent();
+    if (!above) return cell.localPosition.z;
+    if (above != above_) {
+      above_ = above;
+      aboveDepth_ = above->position().z;
+    }
+    return aboveDepth_ + cell.localPosition.z;
+  }
+  const Transform* above_ = nullptr;
+  float aboveDepth_ = 0;
+};
+}  // namespace
+
 void AnimationAssistant::Explode(Vector3 center, float radius, float force) {
   // Nothing moves during the push: the maps of the cells and of the board above them are
   // worked out once for the whole push, not again for every chip.
   Transform::BeginCachePass();
   const ScopeExit endPass{[] { Transform::EndCachePass(); }};
+  PushPlaces places;
   // Squares clearly past the radius need no root to be left out; the rest are decided
   // by the distance itself, as ever.
   const float beyond = radius * radius * 1.001f;
   for (Chip* chip : gameObject()->scene().FindObjectsOfType<Chip>()) {
-    const Vector3 d = chip->transform().position() - center;
+    const Vector3 d = places.Of(chip->transform()) - center;
     if (d.x * d.x + d.y * d.y + d.z * d.z > beyond) continue;
     const float distance = d.magnitude();
     if (distance > radius) continue;

@@ -1,5 +1,7 @@
 #include "session/score_bubble.h"
 
+#include <string>
+
 #include "board/content_assistant.h"
 #include "board/slot.h"
 #include "platform/animation.h"
@@ -26,12 +28,13 @@ void ScoreBubble::Awake() {
 }
 
 void ScoreBubble::Start() {
+  const std::string number = std::to_string(score);
   if (text) {
-    text->text = std::to_string(score);
+    text->text = number;
     text->SetColor(ColorOf(colorID));
   }
   for (const Ref<TextMesh>& copy : outline)
-    if (copy) copy->text = std::to_string(score);
+    if (copy) copy->text = number;
   // Bubbles follow the board and go with it.
   if (GameObject* board = Slot::folder.get()) gameObject()->SetParent(board);
   if (animationc) animationc->Play();

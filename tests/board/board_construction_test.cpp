@@ -9,6 +9,7 @@
 #include "chips/simple_chip.h"
 #include "chips/slot_generator.h"
 #include "obstacles/block_interface.h"
+#include "platform/sprite_renderer.h"
 #include "session/session_assistant.h"
 #include "support/board_fixture.h"
 #include "support/board_test_content.h"
@@ -186,6 +187,23 @@ TEST_F(BoardConstruction, PowerupsFromTheLevelReplaceChipsInTheirColour) {
             "TestBomb" + std::string(Chip::chipTypes[session()->colorMask[0]]));
   EXPECT_EQ(fields()->field->powerUps(0, 0), 1);
   EXPECT_EQ(ChipAt(2, 0)->powerId, 0);
+}
+
+TEST_F(BoardConstruction, ANewPlainChipComesFromItsColoursTemplate) {
+  Build(LevelProfile{});
+  const Vector3 at = SlotAt(0, 0)->transform().position();
+  for (int id = 0; id < static_cast<int>(Chip::chipTypes.size()); ++id) {
+    const std::string colour(Chip::chipTypes[id]);
+    Chip* chip = fields()->GetNewSimpleChip(0, 0, at, id);
+    ASSERT_NE(chip, nullptr) << colour;
+    EXPECT_EQ(ChipAt(0, 0), chip) << colour;
+    EXPECT_EQ(chip->id, id);
+    EXPECT_EQ(chip->gameObject()->name, "Chip_" + colour);
+    ASSERT_NE(chip->GetComponent<SpriteRenderer>(), nullptr) << colour;
+    EXPECT_EQ(chip->GetComponent<SpriteRenderer>()->sprite, "chip_" + colour);
+  }
+  for (int id : {-1, static_cast<int>(Chip::chipTypes.size())})
+    EXPECT_THROW(fields()->GetNewSimpleChip(0, 0, at, id), std::out_of_range) << id;
 }
 
 }  // namespace

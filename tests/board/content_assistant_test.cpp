@@ -66,4 +66,14 @@ TEST_F(ContentRegistry, UnknownAndDuplicateNamesAreErrors) {
   EXPECT_THROW(Registry({Chip(), Chip()}), std::invalid_argument);
 }
 
+TEST_F(ContentRegistry, ANameIsReadOnlyAsFarAsItGoes) {
+  ContentAssistant* registry = Registry({Chip()});
+  // A name cut out of a longer text: what follows it is no part of it.
+  const std::string_view text = "ChipBurst";
+  EXPECT_TRUE(registry->Has(text.substr(0, 4)));
+  EXPECT_FALSE(registry->Has(text));
+  EXPECT_EQ(registry->GetItem(text.substr(0, 4))->name, "Chip");
+  EXPECT_THROW(registry->GetItem(text.substr(0, 3)), UnknownTemplate);
+}
+
 }  // namespace

@@ -342,4 +342,20 @@ TEST_F(Swapping, ABlastPushesChipsByTheirOffsetWithASquaredFalloff) {
   }
 }
 
+TEST_F(Swapping, ABlastReachesByWorldDistanceDepthIncluded) {
+  Board({"R G B Y"});
+  const Vector3 centre = SlotAt(0, 0)->transform().position();
+  // The chip of (1, 0) lifted out of its cell's plane, the cell of (2, 0) sunk below the
+  // board's: both count in the distance.
+  ChipAt(1, 0)->transform().localPosition.z = 1;
+  SlotAt(2, 0)->transform().localPosition.z = -1;
+  animation()->Explode(centre, 1.5f, 2);
+  const Vector3 lifted{0.7f, 0, 1};
+  const float falloff = (1.5f - lifted.magnitude()) / 1.5f;
+  const Vector3 expected = lifted * (2 * falloff * falloff);
+  EXPECT_NEAR(ChipAt(1, 0)->impulse.x, expected.x, 1e-5f);
+  EXPECT_NEAR(ChipAt(1, 0)->impulse.z, expected.z, 1e-5f);
+  EXPECT_EQ(ChipAt(2, 0)->impulse, Vector3{}) << "1.4 across but 1.72 away";
+}
+
 }  // namespace

@@ -74,8 +74,10 @@ std::vector<ContentAssistantItem> BoardTemplates() {
                      o.AddComponent<SlotTeleport>();
                    }});
   for (int id = 0; id < static_cast<int>(Chip::chipTypes.size()); ++id) {
-    items.push_back({"SimpleChip" + std::string(Chip::chipTypes[id]), "chips", [id](GameObject& o) {
-                       AddChip(o, "chip_" + std::string(Chip::chipTypes[id]), id, 0);
+    // The picture's name spelt out once, not for every chip made.
+    items.push_back({"SimpleChip" + std::string(Chip::chipTypes[id]), "chips",
+                     [id, sprite = "chip_" + std::string(Chip::chipTypes[id])](GameObject& o) {
+                       AddChip(o, sprite, id, 0);
                        o.AddComponent<SimpleChip>();
                      }});
   }
