@@ -84,9 +84,11 @@ class Animation : public Component {
   void StartState(AnimationState& state);
   void StopState(AnimationState& state);
   void Bind(AnimationState& state);
-  // Moves one state on by `dt`; true when it has run to its end.
+  // Moves one state on by `dt`, noting in it whether it has run to its end;
+  // true when it queued event calls.
   bool Advance(AnimationState& state, float dt);
-  void CollectCalls(const AnimationState& state, float from, float to, bool includeFrom);
+  // True when it queued any call.
+  bool CollectCalls(const AnimationState& state, float from, float to, bool includeFrom);
   // Calls `visit` with each enabled state, in the order of states_.
   template <class Visit>
   void ForEachEnabled(Visit visit) {
