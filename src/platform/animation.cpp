@@ -312,8 +312,8 @@ bool Animation::Advance(AnimationState& state, float dt) {
       ended = true;
     }
   }
-  bool called =
-      CollectCalls(state, std::min(from, state.time), std::max(from, state.time), state.justStarted_);
+  bool called = CollectCalls(state, std::min(from, state.time), std::max(from, state.time),
+                             state.justStarted_);
   state.justStarted_ = false;
   if (state.fadeRate_ > 0) {
     float step = state.fadeRate_ * std::fabs(dt);
@@ -341,19 +341,25 @@ bool Animation::CollectCalls(const AnimationState& state, float from, float to, 
   return called;
 }
 
+void Animation::FetchAhead() const {
+  for (uint64_t marks = playing_.marks & ((uint64_t{1} << kNear) - 1); marks != 0;
+       marks &= marks - 1) {
+    const AnimationState* state = near_[std::countr_zero(marks)];
+    const char* at = reinterpret_cast<const char*>(state);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + sizeof(AnimationState) - 1);
+    if (!state->ownTransformOnly_ && !state->targets_.empty())
+      __builtin_prefetch(state->targets_.data());
+  }
+  __builtin_prefetch(&gameObject()->transform().localScale);
+}
+
 void Animation::Update() {
   // Nothing plays: out of the frame's walk until a clip starts.
   if (playing_.count == 0) {
     SleepUpdates();
     return;
   }
-  // The states that play and the pose they write are fetched at once, not one after the other.
-  ForEachEnabled([](AnimationState& state) {
-    const char* at = reinterpret_cast<const char*>(&state);
-    __builtin_prefetch(at);
-    __builtin_prefetch(at + sizeof(AnimationState) - 1);
-  });
-  __builtin_prefetch(&gameObject()->transform().localScale);
   // The one engine's clock: no walk through the object and the scene to it.
   const TimeState& clock = Engine::Current().time();
   float dt = updateMode == UpdateMode::RealTime ? clock.unscaledDeltaTime : clock.deltaTime;

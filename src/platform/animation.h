@@ -64,9 +64,14 @@ class Animation : public Component {
   // Poses the targets from the playing clips at their current times, now.
   void Sample();
 
+  Animation() { FetchAheadOfUpdates(); }
   void Start() override;
   void OnEnable() override;
   void Update() override;
+
+ protected:
+  // The playing states and the pose they write.
+  void FetchAhead() const override;
 
  private:
   struct Blend {
@@ -96,6 +101,8 @@ class Animation : public Component {
       size_t i = static_cast<size_t>(std::countr_zero(marks));
       visit(i < kNear ? *near_[i] : *states_[i]);
     }
+    // Past the marked states only when one of them plays: the list lies outside the first lines.
+    if (playing_.unmarked == 0) return;
     for (size_t i = AnimationPlaying::kMarked; i < states_.size(); ++i)
       if (states_[i]->enabled()) visit(*states_[i]);
   }

@@ -43,6 +43,7 @@ struct AnimationTarget {
 struct AnimationPlaying {
   static constexpr size_t kMarked = 64;  // states past these are asked one by one
   int count = 0;
+  int unmarked = 0;    // enabled states past kMarked
   uint64_t marks = 0;  // bit i: the player's state i is enabled, for i < kMarked
 };
 
