@@ -344,12 +344,9 @@ bool Animation::CollectCalls(const AnimationState& state, float from, float to, 
 void Animation::FetchAhead() const {
   for (uint64_t marks = playing_.marks & ((uint64_t{1} << kNear) - 1); marks != 0;
        marks &= marks - 1) {
-    const AnimationState* state = near_[std::countr_zero(marks)];
-    const char* at = reinterpret_cast<const char*>(state);
+    const char* at = reinterpret_cast<const char*>(near_[std::countr_zero(marks)]);
     __builtin_prefetch(at);
     __builtin_prefetch(at + sizeof(AnimationState) - 1);
-    if (!state->ownTransformOnly_ && !state->targets_.empty())
-      __builtin_prefetch(state->targets_.data());
   }
   __builtin_prefetch(&gameObject()->transform().localScale);
 }
