@@ -175,10 +175,9 @@ void Animation::Bind(AnimationState& state) {
   for (const auto& track : state.clip().tracks) {
     AnimationTarget& target = state.targets_.emplace_back();
     GameObject* found = Resolve(gameObject(), track.path);
-    if (found == gameObject())
-      target.own = found;
-    else
-      target.below = found;
+    target.object = found;
+    if (found && found != gameObject()) target.alive = found->LifeToken();
+    if (found) target.field = TransformValue(found->transform(), track.property);
     if (found != gameObject() || !OfTransform(track.property)) state.ownTransformOnly_ = false;
   }
   state.bound_ = true;
@@ -246,15 +245,26 @@ void Animation::Sample() {
   if (active == 1 && only->weight >= 1) {
     const auto& tracks = only->clip().tracks;
     float t = only->SampleTime();
+    float value = 0;
     if (only->ownTransformOnly_) {
       Transform& own = gameObject()->transform();
-      for (const AnimationTrack& track : tracks)
-        *TransformValue(own, track.property) = track.curve.Evaluate(t);
+      for (size_t i = 0; i < tracks.size(); ++i) {
+        if (i == 0 || !tracks[i].repeatsPrevious) value = tracks[i].curve.Evaluate(t);
+        *TransformValue(own, tracks[i].property) = value;
+      }
       return;
     }
-    for (size_t i = 0; i < tracks.size(); ++i)
-      if (GameObject* target = only->targets_[i].get())
-        Write(only->targets_[i], *target, tracks[i].property, tracks[i].curve.Evaluate(t));
+    for (const AnimationTarget& bound : only->targets_) bound.Prefetch();
+    for (size_t i = 0; i < tracks.size(); ++i) {
+      if (i == 0 || !tracks[i].repeatsPrevious) value = tracks[i].curve.Evaluate(t);
+      AnimationTarget& bound = only->targets_[i];
+      GameObject* target = bound.get();
+      if (!target) continue;
+      if (bound.field)
+        *bound.field = value;
+      else
+        Write(bound, *target, tracks[i].property, value);
+    }
     return;
   }
 
@@ -302,7 +312,8 @@ bool Animation::Advance(AnimationState& state, float dt) {
       ended = true;
     }
   }
-  CollectCalls(state, std::min(from, state.time), std::max(from, state.time), state.justStarted_);
+  bool called = CollectCalls(state, std::min(from, state.time), std::max(from, state.time),
+                             state.justStarted_);
   state.justStarted_ = false;
   if (state.fadeRate_ > 0) {
     float step = state.fadeRate_ * std::fabs(dt);
@@ -315,15 +326,29 @@ bool Animation::Advance(AnimationState& state, float dt) {
       state.weight += gap > 0 ? step : -step;
     }
   }
-  return ended;
+  state.ended_ = ended;
+  return called;
 }
 
-void Animation::CollectCalls(const AnimationState& state, float from, float to, bool includeFrom) {
+bool Animation::CollectCalls(const AnimationState& state, float from, float to, bool includeFrom) {
   const auto& events = state.clip().events;
+  bool called = false;
   for (size_t i = 0; i < events.size(); ++i) {
     int n = Occurrences(events[i].time, from, to, state.length(), state.wrapMode, includeFrom);
     for (int k = 0; k < n; ++k) calls_.push_back({state.clip_, i});
+    called |= n > 0;
   }
+  return called;
+}
+
+void Animation::FetchAhead() const {
+  for (uint64_t marks = playing_.marks & ((uint64_t{1} << kNear) - 1); marks != 0;
+       marks &= marks - 1) {
+    const char* at = reinterpret_cast<const char*>(near_[std::countr_zero(marks)]);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + sizeof(AnimationState) - 1);
+  }
+  __builtin_prefetch(&gameObject()->transform().localScale);
 }
 
 void Animation::Update() {
@@ -332,19 +357,34 @@ void Animation::Update() {
     SleepUpdates();
     return;
   }
-  // The states that play and the pose they write are fetched at once, not one after the other.
-  ForEachEnabled([](AnimationState& state) { __builtin_prefetch(&state.time); });
-  __builtin_prefetch(&gameObject()->transform().localScale);
-  const TimeState& clock = gameObject()->scene().engine().time();
+  // The one engine's clock: no walk through the object and the scene to it.
+  const TimeState& clock = Engine::Current().time();
   float dt = updateMode == UpdateMode::RealTime ? clock.unscaledDeltaTime : clock.deltaTime;
-  ended_.clear();
+  // States that ran to their end: bits of the marked ones, the rest listed in ended_.
+  uint64_t endedMarks = 0;
+  bool othersEnded = false;
+  bool called = false;
   ForEachEnabled([&](AnimationState& state) {
-    if (Advance(state, dt)) ended_.push_back(&state);
+    if (!state.targets_.empty()) __builtin_prefetch(state.targets_.data());
+    called |= Advance(state, dt);
+    if (!state.ended_) return;
+    if (state.mark_) {
+      endedMarks |= state.mark_;
+      return;
+    }
+    if (!othersEnded) ended_.clear();
+    othersEnded = true;
+    ended_.push_back(&state);
   });
   // The last frame of a finished clip is shown before it stops.
   Sample();
-  for (AnimationState* state : ended_) StopState(*state);
-  if (calls_.empty()) return;
+  for (uint64_t marks = endedMarks; marks != 0; marks &= marks - 1) {
+    size_t i = static_cast<size_t>(std::countr_zero(marks));
+    StopState(i < kNear ? *near_[i] : *states_[i]);
+  }
+  if (othersEnded)
+    for (AnimationState* state : ended_) StopState(*state);
+  if (!called) return;
   decltype(calls_) calls;
   calls.swap(calls_);
   auto receivers = gameObject()->GetComponents<AnimationEventReceiver>();

@@ -64,9 +64,14 @@ class Animation : public Component {
   // Poses the targets from the playing clips at their current times, now.
   void Sample();
 
+  Animation() { FetchAheadOfUpdates(); }
   void Start() override;
   void OnEnable() override;
   void Update() override;
+
+ protected:
+  // The playing states and the pose they write.
+  void FetchAhead() const override;
 
  private:
   struct Blend {
@@ -84,9 +89,11 @@ class Animation : public Component {
   void StartState(AnimationState& state);
   void StopState(AnimationState& state);
   void Bind(AnimationState& state);
-  // Moves one state on by `dt`; true when it has run to its end.
+  // Moves one state on by `dt`, noting in it whether it has run to its end;
+  // true when it queued event calls.
   bool Advance(AnimationState& state, float dt);
-  void CollectCalls(const AnimationState& state, float from, float to, bool includeFrom);
+  // True when it queued any call.
+  bool CollectCalls(const AnimationState& state, float from, float to, bool includeFrom);
   // Calls `visit` with each enabled state, in the order of states_.
   template <class Visit>
   void ForEachEnabled(Visit visit) {
@@ -94,6 +101,8 @@ class Animation : public Component {
       size_t i = static_cast<size_t>(std::countr_zero(marks));
       visit(i < kNear ? *near_[i] : *states_[i]);
     }
+    // Past the marked states only when one of them plays: the list lies outside the first lines.
+    if (playing_.unmarked == 0) return;
     for (size_t i = AnimationPlaying::kMarked; i < states_.size(); ++i)
       if (states_[i]->enabled()) visit(*states_[i]);
   }

@@ -32,6 +32,9 @@ struct AnimationTrack {
   std::string path;  // "" for the object itself, else child names joined by '/': "Body/Glow"
   AnimatedProperty property = AnimatedProperty::PositionX;
   AnimationCurve curve;
+  // The same curve as the track before (the two axes of a uniform scale): its
+  // value is taken over instead of worked out again. ClipBuilder sets it.
+  bool repeatsPrevious = false;
 };
 
 // A call the clip makes when its time passes `time`: `function` with

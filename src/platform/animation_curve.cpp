@@ -20,9 +20,16 @@ float AnimationCurve::Evaluate(float time) const {
   if (keys.empty()) return 0;
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
-  auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
-  size_t i = static_cast<size_t>(next - keys.begin()) - 1;
+  // The segment `time` falls in. Most curves have two or three keys: the
+  // answer the search would give, without the search.
+  size_t i = 0;
+  if (keys.size() == 3) {
+    i = time < keys[1].time ? 0 : 1;
+  } else if (keys.size() > 3) {
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const Keyframe& k) { return t < k.time; });
+    i = static_cast<size_t>(next - keys.begin()) - 1;
+  }
   const Keyframe& a = keys[i];
   const Keyframe& b = keys[i + 1];
   float span = b.time - a.time;

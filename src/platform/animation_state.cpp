@@ -11,6 +11,7 @@ void AnimationState::SetEnabled(bool on) {
   if (!playing_) return;
   playing_->count += on ? 1 : -1;
   playing_->marks ^= mark_;
+  if (!mark_) playing_->unmarked += on ? 1 : -1;
 }
 
 float AnimationState::normalizedTime() const {

@@ -9,7 +9,6 @@
 
 #include "platform/animation_clip.h"
 #include "platform/object_memory.h"
-#include "platform/ref.h"
 
 class Component;
 class GameObject;
@@ -17,14 +16,26 @@ class Tintable;
 
 // What one track of a clip drives, found when the clip is bound to its player's objects.
 struct AnimationTarget {
-  GameObject* own = nullptr;  // the player's own object, which lives as long as the player
-  Ref<GameObject> below;      // a descendant, which may go first
+  GameObject* object = nullptr;
+  // A descendant's liveness, which may go first; empty for the player's own
+  // object, which lives as long as the player.
+  std::shared_ptr<bool> alive;
+  // The transform value the track drives, inside the target; nullptr for a colour.
+  float* field = nullptr;
   // The target's tints with their components, as the target's components were at `tintsVersion`.
   ObjectVector<std::pair<Component*, Tintable*>> tints;
   unsigned tintsVersion = 0;
   bool tintsKnown = false;
 
-  GameObject* get() const { return own ? own : below.get(); }
+  GameObject* get() const { return !alive || *alive ? object : nullptr; }
+  // Asks for what posing the target reads, ahead of the pose.
+  void Prefetch() const {
+    if (alive) __builtin_prefetch(alive.get());
+    if (field)
+      __builtin_prefetch(field);
+    else if (!tints.empty())
+      __builtin_prefetch(tints.data());
+  }
 };
 
 // Which of a player's states are enabled, kept by AnimationState::SetEnabled,
@@ -32,6 +43,7 @@ struct AnimationTarget {
 struct AnimationPlaying {
   static constexpr size_t kMarked = 64;  // states past these are asked one by one
   int count = 0;
+  int unmarked = 0;    // enabled states past kMarked
   uint64_t marks = 0;  // bit i: the player's state i is enabled, for i < kMarked
 };
 
@@ -54,13 +66,13 @@ class AnimationState {
   float speed = 1;
   // Share of the pose when several clips play at once (cross-fades).
   float weight = 1;
+  // Taken from the clip; may be changed for this player alone.
+  WrapMode wrapMode;
   // Playing: advanced by the player each frame and part of every Sample.
   // Switched on through the player (Play, CrossFade); one switched on by hand
   // is advanced from the player's next Sample on.
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
-  // Taken from the clip; may be changed for this player alone.
-  WrapMode wrapMode;
 
   float length() const { return clip_->length; }
   // time / length.
@@ -72,15 +84,18 @@ class AnimationState {
  private:
   friend class Animation;
 
-  std::shared_ptr<const AnimationClip> clip_;
-  AnimationPlaying* playing_ = nullptr;  // the player's, once added to one
-  uint64_t mark_ = 0;                    // its bit in playing_->marks; 0 past kMarked
-  bool enabled_ = false;
+  // What the player's frame reads comes first, together with the public
+  // values above: the fade, the switches, the clip and the bound targets.
   float fadeTarget_ = 1;
-  float fadeRate_ = 0;        // weight per second towards fadeTarget_; 0 = no fade
+  float fadeRate_ = 0;  // weight per second towards fadeTarget_; 0 = no fade
+  bool enabled_ = false;
   bool justStarted_ = false;  // the next advance also fires events at the start time
   bool bound_ = false;
+  bool ended_ = false;  // ran to its end in the player's last advance
   // Every track drives a value of the player's own transform: posed without a look at targets_.
   bool ownTransformOnly_ = false;
+  std::shared_ptr<const AnimationClip> clip_;
   ObjectVector<AnimationTarget> targets_;  // one per track; empty when the path found nothing
+  AnimationPlaying* playing_ = nullptr;    // the player's, once added to one
+  uint64_t mark_ = 0;                      // its bit in playing_->marks; 0 past kMarked
 };

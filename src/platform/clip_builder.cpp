@@ -1,6 +1,8 @@
 #include "platform/clip_builder.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 ClipBuilder::ClipBuilder(std::string name) {
   clip_.name = std::move(name);
@@ -49,6 +51,18 @@ std::shared_ptr<const AnimationClip> ClipBuilder::Build() {
   std::stable_sort(
       clip_.events.begin(), clip_.events.end(),
       [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+  for (size_t i = 1; i < clip_.tracks.size(); ++i) {
+    const AnimationCurve& curve = clip_.tracks[i].curve;
+    const AnimationCurve& before = clip_.tracks[i - 1].curve;
+    clip_.tracks[i].repeatsPrevious =
+        curve.interpolation == before.interpolation &&
+        std::equal(curve.keys.begin(), curve.keys.end(), before.keys.begin(), before.keys.end(),
+                   [](const Keyframe& a, const Keyframe& b) {
+                     // Bit for bit: -0 and 0 are equal but pose differently.
+                     return std::bit_cast<uint32_t>(a.time) == std::bit_cast<uint32_t>(b.time) &&
+                            std::bit_cast<uint32_t>(a.value) == std::bit_cast<uint32_t>(b.value);
+                   });
+  }
   float last = 0;
   for (const auto& track : clip_.tracks) last = std::max(last, track.curve.duration());
   for (const auto& event : clip_.events) last = std::max(last, event.time);

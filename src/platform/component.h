@@ -79,6 +79,12 @@ class Component : public Object {
   // Answers a message sent by name; returns false for names it does not know.
   virtual bool OnMessage(std::string_view /*name*/) { return false; }
 
+ protected:
+  // For a component whose Update reads memory outside its own object: the
+  // Update walk calls FetchAhead a few turns before the Update, to ask for it.
+  void FetchAheadOfUpdates() { fetchesAhead_ = true; }
+  virtual void FetchAhead() const {}
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -113,6 +119,7 @@ class Component : public Object {
   bool wantsUpdate_ = true;
   bool wantsLateUpdate_ = true;
   bool updatesAsleep_ = false;
+  bool fetchesAhead_ = false;
   size_t updateSlot_ = 0;
   // Added since the scene last ran its Start phase, which will look at it then.
   bool awaitingStartPass_ = false;

@@ -77,14 +77,15 @@ class RoutineHandle {
 // What a suspended routine waits for. Checked once per frame by the scheduler.
 struct RoutineWait {
   enum class Kind { None, NextFrame, GameTime, RealTime, Until, While, WhileBusy, Routine };
+  // What the scheduler asks every frame comes first.
   Kind kind = Kind::None;
-  long long frameSet = 0;  // the frame in which the wait began; never resumed in it
-  double target = 0;       // game or real time to reach
-  std::function<bool()> condition;
-  RoutineHandle other;
+  long long frameSet = 0;           // the frame in which the wait began; never resumed in it
+  double target = 0;                // game or real time to reach
   const Object* subject = nullptr;  // WhileBusy: what is asked, while it lives
   bool (*busy)(const Object&) = nullptr;
   std::shared_ptr<bool> subjectAlive;
+  std::function<bool()> condition;
+  RoutineHandle other;
 };
 
 // The coroutine type of every routine. Move-only: exactly one owner can resume it.

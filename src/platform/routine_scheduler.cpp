@@ -109,15 +109,22 @@ bool RoutineScheduler::IsReady(const RoutineTask& task, const TimeState& time) {
 void RoutineScheduler::ResumeReady() {
   // Routines started during this phase have already run their first step.
   // Most routines only wait; the tasks a few turns ahead, then their owners'
-  // flags, are fetched while the current ones are looked at.
+  // and their subjects' flags, are fetched while the current ones are looked at.
   constexpr size_t kFetchTask = 8;
   constexpr size_t kFetchOwner = 4;
   const TimeState& time = Engine::Current().time();
   size_t n = tasks_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i + kFetchTask < n) __builtin_prefetch(tasks_[i + kFetchTask].get());
-    if (i + kFetchOwner < n)
-      if (const bool* alive = tasks_[i + kFetchOwner]->ownerAlive.get()) __builtin_prefetch(alive);
+    if (i + kFetchTask < n) {
+      const char* at = reinterpret_cast<const char*>(tasks_[i + kFetchTask].get());
+      __builtin_prefetch(at);
+      __builtin_prefetch(at + 64);
+    }
+    if (i + kFetchOwner < n) {
+      const RoutineTask& ahead = *tasks_[i + kFetchOwner];
+      if (const bool* alive = ahead.ownerAlive.get()) __builtin_prefetch(alive);
+      if (const bool* alive = ahead.wait.subjectAlive.get()) __builtin_prefetch(alive);
+    }
     RoutineTask& task = *tasks_[i];
     if (task.finished) continue;
     if (!task.ownerAlive || !*task.ownerAlive) {

@@ -239,8 +239,10 @@ void Scene::RunUpdates() {
         __builtin_prefetch(at + 128);
       }
     if (i + kFetchObject < n)
-      if (const Updater& ahead = updaters_[i + kFetchObject]; ahead.awake)
+      if (const Updater& ahead = updaters_[i + kFetchObject]; ahead.awake) {
         __builtin_prefetch(&ahead.component->gameObject_->activeInHierarchy_);
+        if (ahead.component->fetchesAhead_) ahead.component->FetchAhead();
+      }
     const Updater& u = updaters_[i];
     if (!u.awake) continue;
     Component* c = u.component;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/animation_state.h"
 #include "platform/clip_builder.h"
 
@@ -38,6 +41,31 @@ TEST(AnimationCurve, SmoothPassesInnerKeysWithoutStoppingAndNeverOvershootsAPeak
 
   AnimationCurve peak{{{0, 0}, {1, 1}, {1.5f, 0}}, Interpolation::Smooth};
   for (float t = 0; t <= 1.5f; t += 0.01f) EXPECT_LE(peak.Evaluate(t), 1 + 1e-6f) << t;
+}
+
+// Curves of two and three keys find their segment without a search: copies of
+// the last key, which send a longer curve through the search, change no value.
+TEST(AnimationCurve, ShortCurvesGiveTheValuesOfTheSearchBitForBit) {
+  const std::vector<AnimationCurve> curves = {
+      {{{0, 1}, {0.25f, 0}}, Interpolation::Smooth},
+      {{{0, 0.5f}, {0.22f, 1.5f}}, Interpolation::Linear},
+      {{{0, 1}, {0.3f, 1.15f}, {0.6f, 1}}, Interpolation::Smooth},
+      {{{0, 0}, {0.1f, 2}, {0.6f, 3}}, Interpolation::Smooth},
+      {{{0.2f, 0.2f}, {0.25f, 12}, {0.5f, 12}}, Interpolation::Linear},
+  };
+  for (const AnimationCurve& curve : curves) {
+    AnimationCurve searched = curve;
+    while (searched.keys.size() < 5) searched.keys.push_back(curve.keys.back());
+    for (int step = -2; step <= 70; ++step) {
+      float t = static_cast<float>(step) / 100;
+      SCOPED_TRACE(testing::Message() << curve.keys.size() << " keys at " << t);
+      EXPECT_EQ(std::bit_cast<uint32_t>(curve.Evaluate(t)),
+                std::bit_cast<uint32_t>(searched.Evaluate(t)));
+    }
+    for (const Keyframe& key : curve.keys)
+      EXPECT_EQ(std::bit_cast<uint32_t>(curve.Evaluate(key.time)),
+                std::bit_cast<uint32_t>(searched.Evaluate(key.time)));
+  }
 }
 
 struct WrapCase {

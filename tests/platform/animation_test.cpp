@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/animation_event_receiver.h"
 #include "platform/clip_builder.h"
 #include "platform/time.h"
@@ -377,3 +380,118 @@ TEST_F(AnimationPlayer, ClipCallsReachReceiversEachTimeTheirMomentPasses) {
 }
 
 }  // namespace
+
+using Clip = std::shared_ptr<const AnimationClip>;
+
+struct AxisPairCase {
+  const char* name;
+  Clip (*build)(const std::string& path);  // scale x then y, looping
+  bool sameCurve;                          // the second axis may take the first one's value
+};
+
+ClipBuilder Pulse() {
+  return std::move(ClipBuilder("Pulse").Wrap(WrapMode::Loop).Length(0.6f));
+}
+
+// However the pose is written (straight into the transform, the second axis
+// taking over the first one's value), each axis shows exactly its own curve
+// at the clip's time, on the player's object and on a child.
+TEST_F(AnimationPlayer, PosedAxesAreEachTracksOwnCurveBitForBit) {
+  using enum AnimatedProperty;
+  const std::vector<AxisPairCase> cases = {
+      {"uniform",
+       [](const std::string& path) {
+         return Pulse()
+             .Scale(path, {{0, 1}, {0.3f, 1.15f}, {0.6f, 1}}, Interpolation::Smooth)
+             .Build();
+       },
+       true},
+      {"other values",
+       [](const std::string& path) {
+         return Pulse()
+             .Curve(path, ScaleX, {{0, 1}, {0.6f, 0}}, Interpolation::Smooth)
+             .Curve(path, ScaleY, {{0, 1}, {0.6f, 0.1f}}, Interpolation::Smooth)
+             .Build();
+       },
+       false},
+      {"other times",
+       [](const std::string& path) {
+         return Pulse()
+             .Curve(path, ScaleX, {{0, 1}, {0.6f, 0}})
+             .Curve(path, ScaleY, {{0, 1}, {0.5f, 0}})
+             .Build();
+       },
+       false},
+      {"other interpolation",
+       [](const std::string& path) {
+         return Pulse()
+             .Curve(path, ScaleX, {{0, 0.5f}, {0.3f, 2}, {0.6f, 1}})
+             .Curve(path, ScaleY, {{0, 0.5f}, {0.3f, 2}, {0.6f, 1}}, Interpolation::Smooth)
+             .Build();
+       },
+       false},
+      // Equal as numbers, not as poses: the held first value keeps its sign.
+      {"signed zero",
+       [](const std::string& path) {
+         return Pulse()
+             .Curve(path, ScaleX, {{0.3f, -0.f}, {0.6f, 1}})
+             .Curve(path, ScaleY, {{0.3f, 0.f}, {0.6f, 1}})
+             .Build();
+       },
+       false},
+      {"one key more",
+       [](const std::string& path) {
+         return Pulse()
+             .Curve(path, ScaleX, {{0, 0}, {0.6f, 1}})
+             .Curve(path, ScaleY, {{0, 0}, {0.3f, 0.5f}, {0.6f, 1}})
+             .Build();
+       },
+       false},
+  };
+  for (const AxisPairCase& c : cases)
+    for (bool onChild : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (onChild ? " on a child" : " on the player"));
+      Clip clip = c.build(onChild ? "Body" : "");
+      ASSERT_EQ(clip->tracks.size(), 2u);
+      EXPECT_EQ(clip->tracks[1].repeatsPrevious, c.sameCurve);
+      GameObject* root = Make("Chip");
+      GameObject* posed = onChild ? Make("Body", root) : root;
+      auto* anim = root->AddComponent<Animation>();
+      AnimationState* state = anim->AddClip(clip);
+      anim->Play("Pulse");
+      for (int frame = 0; frame < 50; ++frame) {
+        StepSeconds(1 / 60.f);
+        float t = state->SampleTime();
+        EXPECT_EQ(std::bit_cast<uint32_t>(posed->transform().localScale.x),
+                  std::bit_cast<uint32_t>(clip->tracks[0].curve.Evaluate(t)))
+            << "frame " << frame;
+        EXPECT_EQ(std::bit_cast<uint32_t>(posed->transform().localScale.y),
+                  std::bit_cast<uint32_t>(clip->tracks[1].curve.Evaluate(t)))
+            << "frame " << frame;
+      }
+    }
+}
+
+// Players with more clips than are kept in marks still advance, pose and stop
+// the clips past them.
+TEST_F(AnimationPlayer, ClipsPastTheSixtyFourthPlayPoseAndStop) {
+  GameObject* chip = Make("Chip");
+  auto* anim = chip->AddComponent<Animation>();
+  for (int i = 0; i < 70; ++i) anim->AddClip(HoldX("Hold" + std::to_string(i), 5));
+  anim->AddClip(Slide());
+  ASSERT_TRUE(anim->Play("Slide"));
+  StepSeconds(0.25f);
+  EXPECT_NEAR(chip->transform().localPosition.x, 0.5f, 0.02f);
+  EXPECT_TRUE(anim->isPlaying());
+  StepSeconds(0.3f);
+  EXPECT_FLOAT_EQ(chip->transform().localPosition.x, 1);
+  EXPECT_FALSE(anim->isPlaying());
+  EXPECT_FLOAT_EQ(anim->GetState("Slide")->time, 0);
+  // One marked and one past the marks at once: both advance.
+  anim->CrossFade("Hold3", 0.2f);
+  anim->CrossFade("Hold65", 0.2f);
+  StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(chip->transform().localPosition.x, 5);
+  EXPECT_TRUE(anim->IsPlaying("Hold65"));
+  EXPECT_FALSE(anim->IsPlaying("Hold3"));
+}
