@@ -92,8 +92,8 @@ void Chip::Flashing(int eventCount) {
 
 Routine Chip::FlashingRoutine(int eventCount) {
   Animation* player = anim.get();
-  if (!player || !player->GetState("Flashing")) co_return;
-  player->Play("Flashing");
+  // False when the chip has no such clip.
+  if (!player || !player->Play("Flashing")) co_return;
   while (SessionState::main && SessionState::main->eventCount == eventCount) co_await NextFrame{};
   // Let the current flash finish before stopping.
   auto cycleTime = [this] {

@@ -56,10 +56,11 @@ const ObjectVector<std::pair<Component*, Tintable*>>& Tints(AnimationTarget& bou
 }
 
 // The property's value now; a colour reads from the first Tintable (white without one).
-float Read(AnimationTarget& bound, GameObject& target, AnimatedProperty property) {
+// `bound` is the track's target, nullptr for a value of the player's own transform.
+float Read(AnimationTarget* bound, GameObject& target, AnimatedProperty property) {
   if (float* v = TransformValue(target.transform(), property)) return *v;
   Color c = Color::White();
-  for (auto [component, tint] : Tints(bound, target))
+  for (auto [component, tint] : Tints(*bound, target))
     if (!component->destroyRequested()) {
       c = tint->color();
       break;
@@ -68,12 +69,12 @@ float Read(AnimationTarget& bound, GameObject& target, AnimatedProperty property
 }
 
 // A colour goes to every Tintable of the target.
-void Write(AnimationTarget& bound, GameObject& target, AnimatedProperty property, float value) {
+void Write(AnimationTarget* bound, GameObject& target, AnimatedProperty property, float value) {
   if (float* v = TransformValue(target.transform(), property)) {
     *v = value;
     return;
   }
-  for (auto [component, tint] : Tints(bound, target)) {
+  for (auto [component, tint] : Tints(*bound, target)) {
     if (component->destroyRequested()) continue;
     Color c = tint->color();
     *ColorChannel(c, property) = value;
@@ -147,8 +148,13 @@ AnimationState* Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
 }
 
 AnimationState* Animation::GetState(std::string_view name) const {
-  for (const auto& state : states_)
-    if (state->name() == name) return state.get();
+  // The first few from near_, beside the player's switches: a chip's clips
+  // are found without a read of the state list.
+  const size_t nearCount = std::min(states_.size(), kNear);
+  for (size_t i = 0; i < nearCount; ++i)
+    if (near_[i]->name() == name) return near_[i];
+  for (size_t i = kNear; i < states_.size(); ++i)
+    if (states_[i]->name() == name) return states_[i].get();
   return nullptr;
 }
 
@@ -171,16 +177,31 @@ void Animation::StopState(AnimationState& state) {
 
 void Animation::Bind(AnimationState& state) {
   state.targets_.clear();
-  state.ownTransformOnly_ = true;
-  for (const auto& track : state.clip().tracks) {
-    AnimationTarget& target = state.targets_.emplace_back();
-    GameObject* found = Resolve(gameObject(), track.path);
-    target.object = found;
-    if (found && found != gameObject()) target.alive = found->LifeToken();
-    if (found) target.field = TransformValue(found->transform(), track.property);
-    if (found != gameObject() || !OfTransform(track.property)) state.ownTransformOnly_ = false;
-  }
   state.bound_ = true;
+  const auto& tracks = state.clip().tracks;
+  // A clip of the player's own transform alone (a chip's shrink and pulse)
+  // binds to nothing: it is posed straight from the transform, and no chip
+  // made from a template holds a copy of the same few pointers.
+  state.ownTransformOnly_ = std::all_of(tracks.begin(), tracks.end(), [](const AnimationTrack& t) {
+    return t.path.empty() && OfTransform(t.property);
+  });
+  if (state.ownTransformOnly_) return;
+  state.targets_.reserve(tracks.size());
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    const AnimationTrack& track = tracks[i];
+    AnimationTarget& target = state.targets_.emplace_back();
+    // Tracks on one path come together (the axes of a scale, a colour beside
+    // them): the path is walked once for them.
+    if (i > 0 && track.path == tracks[i - 1].path) {
+      const AnimationTarget& before = state.targets_[i - 1];
+      target.object = before.object;
+      target.alive = before.alive;
+    } else {
+      target.object = Resolve(gameObject(), track.path);
+      if (target.object && target.object != gameObject()) target.alive = target.object->LifeToken();
+    }
+    if (target.object) target.field = TransformValue(target.object->transform(), track.property);
+  }
 }
 
 bool Animation::Play() {
@@ -190,8 +211,10 @@ bool Animation::Play() {
 bool Animation::Play(std::string_view name) {
   AnimationState* chosen = GetState(name);
   if (!chosen) return false;
-  for (auto& state : states_)
-    if (state.get() != chosen && state->enabled()) StopState(*state);
+  // Only the playing ones are looked at: a chip's other clips stay unread.
+  ForEachEnabled([&](AnimationState& state) {
+    if (&state != chosen) StopState(state);
+  });
   StartState(*chosen);
   chosen->weight = 1;
   chosen->fadeRate_ = 0;
@@ -263,7 +286,7 @@ void Animation::Sample() {
       if (bound.field)
         *bound.field = value;
       else
-        Write(bound, *target, tracks[i].property, value);
+        Write(&bound, *target, tracks[i].property, value);
     }
     return;
   }
@@ -276,15 +299,15 @@ void Animation::Sample() {
     const auto& tracks = state.clip().tracks;
     float t = state.SampleTime();
     for (size_t i = 0; i < tracks.size(); ++i) {
-      AnimationTarget& bound = state.targets_[i];
-      GameObject* target = bound.get();
+      AnimationTarget* bound = state.ownTransformOnly_ ? nullptr : &state.targets_[i];
+      GameObject* target = bound ? bound->get() : gameObject();
       if (!target) continue;
       float value = tracks[i].curve.Evaluate(t);
       auto it = std::find_if(blend_.begin(), blend_.end(), [&](const Blend& b) {
         return b.target == target && b.property == tracks[i].property;
       });
       if (it == blend_.end())
-        blend_.push_back({target, &bound, tracks[i].property, value * state.weight, state.weight});
+        blend_.push_back({target, bound, tracks[i].property, value * state.weight, state.weight});
       else {
         it->sum += value * state.weight;
         it->weight += state.weight;
@@ -293,8 +316,8 @@ void Animation::Sample() {
   });
   for (const Blend& b : blend_) {
     float value = b.weight >= 1 ? b.sum / b.weight
-                                : Read(*b.bound, *b.target, b.property) * (1 - b.weight) + b.sum;
-    Write(*b.bound, *b.target, b.property, value);
+                                : Read(b.bound, *b.target, b.property) * (1 - b.weight) + b.sum;
+    Write(b.bound, *b.target, b.property, value);
   }
 }
 

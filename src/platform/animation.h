@@ -76,7 +76,8 @@ class Animation : public Component {
  private:
   struct Blend {
     GameObject* target;
-    AnimationTarget* bound;  // the first track found for it, whose tints it uses
+    AnimationTarget* bound;  // the first track found for it, whose tints it uses; nullptr for
+                             // a value of the player's own transform
     AnimatedProperty property;
     float sum;
     float weight;

@@ -95,7 +95,8 @@ class AnimationState {
   // Every track drives a value of the player's own transform: posed without a look at targets_.
   bool ownTransformOnly_ = false;
   std::shared_ptr<const AnimationClip> clip_;
-  ObjectVector<AnimationTarget> targets_;  // one per track; empty when the path found nothing
-  AnimationPlaying* playing_ = nullptr;    // the player's, once added to one
-  uint64_t mark_ = 0;                      // its bit in playing_->marks; 0 past kMarked
+  // One per track; none for a clip of the player's own transform alone.
+  ObjectVector<AnimationTarget> targets_;
+  AnimationPlaying* playing_ = nullptr;  // the player's, once added to one
+  uint64_t mark_ = 0;                    // its bit in playing_->marks; 0 past kMarked
 };

@@ -23,7 +23,12 @@ unsigned char UIKindOf(Component* c) {
 GameObject::GameObject(Scene* scene, std::string name_)
     : name(std::move(name_)), scene_(scene), transform_(this) {}
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+size_t GameObject::NextClassNumber() {
+  static size_t count = 0;
+  return count++;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, size_t classNumber) {
   Component* c = component.get();
   c->gameObject_ = this;
   c->SetActiveAndEnabled(c->enabled_ && activeInHierarchy_);
@@ -31,7 +36,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   if (components_.capacity() == 0) components_.reserve(4);
   components_.push_back(std::move(component));
   ++structureVersion_;
-  scene_->Register(c);
+  scene_->Register(c, classNumber);
   // Decided once per class: making a chip's objects asks no type questions.
   if (c->kinds_->uiKind < 0) c->kinds_->uiKind = UIKindOf(c);
   c->uiKind_ = static_cast<unsigned char>(c->kinds_->uiKind);

@@ -44,7 +44,7 @@ class GameObject : public Object {
     // A class that does not override a per-frame hook names the base's own.
     raw->wantsUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     raw->wantsLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
-    Attach(std::move(component));
+    Attach(std::move(component), ClassNumber<T>());
     return raw;
   }
   template <class T>
@@ -104,7 +104,15 @@ class GameObject : public Object {
   friend class Component;
   GameObject(Scene* scene, std::string name);
 
-  void Attach(std::unique_ptr<Component> component);
+  // A number for each component class, handed out on its first AddComponent:
+  // the scene finds what it knows of the class by it, with no type name hashed.
+  static size_t NextClassNumber();
+  template <class T>
+  static size_t ClassNumber() {
+    static const size_t number = NextClassNumber();
+    return number;
+  }
+  void Attach(std::unique_ptr<Component> component, size_t classNumber);
   void RemoveChild(GameObject* child);
   void RefreshHierarchy(bool parentActive, std::vector<GameObject*>& enabled,
                         std::vector<GameObject*>& disabled);

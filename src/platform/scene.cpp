@@ -85,15 +85,20 @@ void Scene::KindIndex::CloseGaps(const std::vector<Component*>& registered) {
   gaps = 0;
 }
 
-void Scene::Register(Component* component) {
+void Scene::Register(Component* component, size_t classNumber) {
   component->sceneSlot_ = components_.size();
   components_.push_back(component);
-  auto& kinds = classes_[typeid(*component)];
-  if (!kinds) {
-    kinds = std::make_unique<ComponentKinds>();
-    kinds->releasedLater = ReleasedLater(typeid(*component));
+  if (classNumber >= classesByNumber_.size()) classesByNumber_.resize(classNumber + 1, nullptr);
+  ComponentKinds*& known = classesByNumber_[classNumber];
+  if (!known) {
+    auto& kinds = classes_[typeid(*component)];
+    if (!kinds) {
+      kinds = std::make_unique<ComponentKinds>();
+      kinds->releasedLater = ReleasedLater(typeid(*component));
+    }
+    known = kinds.get();
   }
-  component->kinds_ = kinds.get();
+  component->kinds_ = known;
   for (size_t number : KindsOf(component)) kindOrder_[number]->Add(component);
   if (component->wantsUpdate_) {
     component->updateSlot_ = updaters_.size();

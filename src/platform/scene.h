@@ -161,7 +161,8 @@ class Scene {
   bool IsOfKind(Component* c, const KindIndex& kind) const;
   // The numbers of the kinds `c`'s class belongs to, brought up to the kinds known now.
   const std::vector<size_t>& KindsOf(Component* c) const;
-  void Register(Component* component);
+  // `classNumber` is GameObject::ClassNumber of the component's class.
+  void Register(Component* component, size_t classNumber);
   // Runs Awake/OnEnable on objects that became active and OnDisable on those
   // that went inactive (ending their routines).
   void ApplyActivation(const std::vector<GameObject*>& enabled,
@@ -203,6 +204,7 @@ class Scene {
   mutable std::vector<KindIndex*> kindOrder_;  // kinds_ by number
   // By concrete class; never shrinks while the scene lives, as components point into it.
   std::unordered_map<std::type_index, std::unique_ptr<ComponentKinds>> classes_;
+  std::vector<ComponentKinds*> classesByNumber_;  // classes_ by GameObject::ClassNumber
   // The components with their own Update, in creation order; only the awake
   // ones are called. A sleeper costs the walk a flag read, not a visit.
   std::vector<Updater> updaters_;

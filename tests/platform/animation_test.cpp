@@ -270,6 +270,37 @@ TEST_F(AnimationPlayer, PartialWeightsBlendWithThePoseAndFullWeightsAverage) {
   EXPECT_FLOAT_EQ(chip->transform().localPosition.x, 5);
 }
 
+// A clip of the object's own transform alone, blended with one that also
+// tints the object: both add up in the same value of the same transform,
+// whichever of them comes first in the player.
+TEST_F(AnimationPlayer, OwnTransformClipsBlendWithClipsThatAlsoTintTheObject) {
+  auto glow = ClipBuilder("Glow")
+                  .Curve(AnimatedProperty::PositionX, {{0, 10}, {1, 10}})
+                  .Curve(AnimatedProperty::ColorA, {{0, 0.5f}, {1, 0.5f}})
+                  .Build();
+  for (bool ownFirst : {true, false}) {
+    SCOPED_TRACE(ownFirst ? "own transform clip first" : "tinting clip first");
+    GameObject* chip = Make("Chip");
+    chip->transform().localPosition.x = 4;
+    auto* sprite = chip->AddComponent<FakeSprite>(Color{1, 1, 1, 1});
+    auto* anim = chip->AddComponent<Animation>();
+    if (ownFirst) anim->AddClip(HoldX("Idle", 0));
+    anim->AddClip(glow);
+    if (!ownFirst) anim->AddClip(HoldX("Idle", 0));
+    anim->GetState("Idle")->SetEnabled(true);
+    anim->GetState("Glow")->SetEnabled(true);
+    anim->Sample();
+    EXPECT_FLOAT_EQ(chip->transform().localPosition.x, 5);
+    EXPECT_FLOAT_EQ(sprite->color().a, 0.5f);
+    // Half the weight in all: half of the pose as it was is left in.
+    anim->GetState("Idle")->weight = 0.25f;
+    anim->GetState("Glow")->weight = 0.25f;
+    chip->transform().localPosition.x = 4;
+    anim->Sample();
+    EXPECT_FLOAT_EQ(chip->transform().localPosition.x, 4 * 0.5f + 10 * 0.25f);
+  }
+}
+
 Routine WaitForShow(Animation* anim, GameObject* panel, float* xWhenResumed) {
   co_await WaitWhile{[anim] { return anim->IsPlaying("Show"); }};
   *xWhenResumed = panel->transform().localPosition.x;
@@ -494,4 +525,9 @@ TEST_F(AnimationPlayer, ClipsPastTheSixtyFourthPlayPoseAndStop) {
   EXPECT_FLOAT_EQ(chip->transform().localPosition.x, 5);
   EXPECT_TRUE(anim->IsPlaying("Hold65"));
   EXPECT_FALSE(anim->IsPlaying("Hold3"));
+  // Playing a near clip stops the one past the marks.
+  ASSERT_TRUE(anim->Play("Hold2"));
+  EXPECT_FALSE(anim->IsPlaying("Hold65"));
+  EXPECT_TRUE(anim->IsPlaying("Hold2"));
+  EXPECT_FLOAT_EQ(anim->GetState("Hold65")->time, 0);
 }
