@@ -21,7 +21,7 @@ unsigned char UIKindOf(Component* c) {
 }  // namespace
 
 GameObject::GameObject(Scene* scene, std::string name_)
-    : name(std::move(name_)), scene_(scene), transform_(this) {}
+    : transform_(this), scene_(scene), name(std::move(name_)) {}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
