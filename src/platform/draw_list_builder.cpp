@@ -43,7 +43,7 @@ bool Shown(const T* component) {
 void DrawListBuilder::PrefetchForOrder(const Renderer* r) {
   Prefetch(r, 64);
   const char* first = reinterpret_cast<const char*>(&r->sortingLayerName);
-  const char* last = reinterpret_cast<const char*>(&r->cachedLayersVersion_ + 1);
+  const char* last = reinterpret_cast<const char*>(&r->drawPlace_ + 1);
   Prefetch(first, static_cast<size_t>(last - first));
 }
 
@@ -226,11 +226,14 @@ bool DrawListBuilder::DrawCameras(std::vector<DrawItem>& out, bool checkPlaces) 
     const size_t shown = entries_.size();
     for (size_t n = 0; n < shown; ++n) {
       const Entry& e = entries_[n];
-      // The renderer, and its transform with the parent link that follows it
-      // in the object (a parent is mostly drawn already, so at hand).
+      // The renderer, and the parent link and transform fields the map's check
+      // reads (a parent is mostly drawn already, so at hand).
       if (n + kAhead < shown) PrefetchForDrawing(entries_[n + kAhead].renderer);
-      if (n + kAhead / 2 < shown)
-        Prefetch(entries_[n + kAhead / 2].transform, sizeof(Transform) + sizeof(void*));
+      if (n + kAhead / 2 < shown) {
+        const Transform* t = entries_[n + kAhead / 2].transform;
+        const char* first = reinterpret_cast<const char*>(t) - sizeof(GameObject*);
+        Prefetch(first, static_cast<size_t>(static_cast<const char*>(t->CheckedEnd()) - first));
+      }
       if (checkPlaces && n + kAhead < shown) PrefetchForOrder(entries_[n + kAhead].renderer);
       // Gone off or dead since it was placed: leaving it out keeps the others' order.
       if (!Shown(e.renderer)) continue;

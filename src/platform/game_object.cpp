@@ -21,7 +21,7 @@ unsigned char UIKindOf(Component* c) {
 }  // namespace
 
 GameObject::GameObject(Scene* scene, std::string name_)
-    : name(std::move(name_)), scene_(scene), transform_(this) {}
+    : transform_(this), scene_(scene), name(std::move(name_)) {}
 
 size_t GameObject::NextClassNumber() {
   static size_t count = 0;

@@ -17,7 +17,7 @@ class Scene;
 // of components. Made by the scene (or a template factory), never by new.
 class GameObject : public Object {
  public:
-  std::string name;
+  // std::string name: declared last, behind what the draw walk reads.
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -124,17 +124,23 @@ class GameObject : public Object {
     for (GameObject* child : children_) child->CollectInChildren<T>(found, includeInactive);
   }
 
-  Scene* scene_;
-  // Beside the transform: the layout reads both of every object it checks.
+  // First, in the base's spare bytes beside the transform: the layout reads
+  // both of every object it checks.
   unsigned structureVersion_ = 0;
+  // The parent link, then the transform's kept world map with what it was
+  // made from: what the draw walk reads of every drawn object, in two lines.
+  GameObject* parent_ = nullptr;
   Transform transform_;
-  GameObject* parent_ = nullptr;  // right after the transform: the draw walk fetches them together
+  Scene* scene_;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
   size_t sceneSlot_ = 0;  // index in the scene's object list
+
+ public:
+  std::string name;
 };
 
 template <class T>

@@ -55,10 +55,12 @@ class Renderer : public Component {
     int layer = 0;
     int order = 0;
   };
-  mutable DrawPlace drawPlace_;
   int LookUpLayerIndex() const;
-  mutable std::string cachedLayerName_;
-  mutable int cachedLayerIndex_ = 0;
+  // Right after the public sorting fields: the draw walk checks them all of
+  // every renderer each frame. The place it writes only when it sorts.
   mutable unsigned cachedLayersVersion_ = 0;
+  mutable int cachedLayerIndex_ = 0;
+  mutable std::string cachedLayerName_;
+  mutable DrawPlace drawPlace_;
   Registration<Renderer> registration_{this, &RenderRegistry::renderers};
 };

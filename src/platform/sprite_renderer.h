@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/kept_placement.h"
 #include "platform/renderer.h"
 #include "platform/sprite_name.h"
 #include "platform/tintable.h"
@@ -29,22 +30,7 @@ class SpriteRenderer : public Renderer, public Tintable {
                     std::vector<DrawItem>& out) const;
 
  private:
-  // The rectangle placed last time and what it was placed from (the stamps
-  // of the world map and the view, the linear part of the map to the screen
-  // and this sprite's geometry as bits): a sprite that did not move keeps its
-  // rectangle without placing it again, and one that only moved keeps all
-  // but its point.
-  struct Placement {
-    uint64_t world = 0;  // 0: nothing placed yet
-    uint64_t view = 0;
-    FloatBits<4> linear;
-    FloatBits<4> from;
-    bool flipX = false, flipY = false;
-    QuadPlacement quad;
-    float reach = 0;  // the rectangle's diagonal
-  };
-
   Color color_ = Color::White();
-  mutable Placement placed_;
   mutable SpriteName shownName_;  // `sprite`, as last drawn
+  mutable KeptPlacement placed_;
 };

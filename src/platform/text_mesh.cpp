@@ -6,8 +6,9 @@ void TextMesh::AppendDrawItems(const RenderView& view, std::vector<DrawItem>& ou
   if (text.empty()) return;
   DrawItem& item = out.emplace_back();
   item.kind = DrawItem::Kind::Text;
-  float pixelsPerUnit = PlaceQuad(
-      item, view.worldToScreen * gameObject()->transform().LocalToWorld(), {0, 0}, {0.5f, 0.5f});
+  const QuadPlacement& quad = placed_.Place(gameObject()->transform(), view, {0, 0}, {0.5f, 0.5f});
+  PutQuad(item, quad);
+  const float pixelsPerUnit = quad.unitHeight;
   TextLabel& label = item.EditLabel();
   label.text = text;
   label.fontSize = lineHeight() * pixelsPerUnit;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/kept_placement.h"
 #include "platform/renderer.h"
 #include "platform/text_anchor.h"
 #include "platform/tintable.h"
@@ -26,4 +27,6 @@ class TextMesh : public Renderer, public Tintable {
 
  private:
   Color color_ = Color::White();
+  // Kept placed while its world map and the view stay, like a sprite.
+  mutable KeptPlacement placed_;
 };

@@ -25,9 +25,8 @@ class Transform {
   // A direct child by name, or nullptr.
   Transform* Find(const std::string& name) const;
 
-  Vector3 localPosition;
-  float localRotation = 0;  // degrees, counter-clockwise about the view axis
-  Vector3 localScale{1, 1, 1};
+  // localPosition, localRotation and localScale: declared below, among the
+  // kept map's fields.
 
   Vector3 position() const;
   void SetPosition(Vector3 world);
@@ -45,6 +44,10 @@ class Transform {
     World();
     return worldStamp_;
   }
+
+  // Just past what asking for an unchanged map reads of this transform (the
+  // object's parent link lies right before it): what the draw walk fetches early.
+  const void* CheckedEnd() const { return &worldFrom_ + 1; }
 
   // While a pass is open nothing moves (the frame's draw list is being built),
   // so each object's world map is computed once and shared by its children.
@@ -66,12 +69,26 @@ class Transform {
   // position().z, without the plane part's maps.
   float WorldZ() const;
 
+  // What asking for the map reads comes first: a parent made in this pass is
+  // asked for its pass and stamp only, one line; a child checks what its map
+  // was made from up to `worldFrom_`.
   GameObject* owner_;
-  mutable Affine2 world_;
-  mutable FloatBits<5> worldFrom_;
-  mutable uint64_t worldParentStamp_ = 0;
-  mutable uint64_t worldStamp_ = 0;  // 0 until a map was made
   mutable unsigned cachedPass_ = 0;
+
+ public:
+  float localRotation = 0;  // degrees, counter-clockwise about the view axis
+
+ private:
+  mutable uint64_t worldStamp_ = 0;  // 0 until a map was made
+  mutable uint64_t worldParentStamp_ = 0;
+
+ public:
+  Vector3 localPosition;
+  Vector3 localScale{1, 1, 1};
+
+ private:
+  mutable FloatBits<5> worldFrom_;
+  mutable Affine2 world_;
   static inline uint64_t stamps_ = 0;
   static inline unsigned pass_ = 0;
   static inline bool caching_ = false;

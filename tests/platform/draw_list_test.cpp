@@ -529,6 +529,9 @@ TEST_F(DrawListTest, KeptWorldMapsAndSpritesFollowEveryChange) {
   SpriteRenderer* leaf = Sprite("leaf", "Default", 0, {0.5f, 0.25f, 0});
   leaf->gameObject()->SetParent(mid, false);
   leaf->size = {1, 2};
+  // A text on the same object is kept placed the same way.
+  auto* label = leaf->gameObject()->AddComponent<TextMesh>();
+  label->text = "+60";
   Transform& t = leaf->transform();
   GameObject* spare = nullptr;
   const std::vector<std::pair<std::string, std::function<void()>>> changes = {
@@ -620,6 +623,20 @@ TEST_F(DrawListTest, KeptWorldMapsAndSpritesFollowEveryChange) {
         << got.size.x << ", " << got.size.y << ") turned " << got.rotation << ", placed anew at ("
         << want.position.x << ", " << want.position.y << ") size (" << want.size.x << ", "
         << want.size.y << ") turned " << want.rotation;
+    DrawItem wantText;
+    const float unitHeight =
+        PlaceQuad(wantText, camera->WorldToScreenMatrix() * FreshWorld(t), {0, 0}, {0.5f, 0.5f});
+    const auto text = std::find_if(Drawn().begin(), Drawn().end(), [](const DrawItem& item) {
+      return item.kind == DrawItem::Kind::Text;
+    });
+    ASSERT_NE(text, Drawn().end()) << what;
+    EXPECT_TRUE(text->position == wantText.position && text->size == wantText.size &&
+                text->pivot == wantText.pivot && text->rotation == wantText.rotation &&
+                text->flipX == wantText.flipX && text->flipY == wantText.flipY &&
+                text->label().fontSize == label->lineHeight() * unitHeight)
+        << what << ": text at (" << text->position.x << ", " << text->position.y << ") turned "
+        << text->rotation << " font " << text->label().fontSize << ", placed anew at ("
+        << wantText.position.x << ", " << wantText.position.y << ") turned " << wantText.rotation;
   }
 }
 
