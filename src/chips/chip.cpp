@@ -36,6 +36,7 @@ void Chip::OnDisable() {
 }
 
 void Chip::OnDestroy() {
+  SetGravity(false);
   // Its cell reads as empty from now on, whether or not it was taken out first.
   if (SlotForChip* holder = parentSlot.get()) SlotGravity::WakeAround(holder->slot);
 }

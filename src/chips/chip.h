@@ -52,7 +52,9 @@ class Chip : public Component {
 
   void Awake() override;
   void OnDisable() override;
+  // Gives the gravity count back here, so the destructor is memory only and may wait.
   void OnDestroy() override;
+  const std::type_info* releasedLaterType() const override { return &typeid(Chip); }
   // Motion: falling into its cell and pushes. A chip resting in its cell, or out of every
   // cell, sleeps out of the frame's walk; being handed to a cell (SlotForChip::SetChip), a
   // blast's push and the player's swap wake it.

@@ -15,6 +15,10 @@ void ChipLogic::OnDisable() {
   SetMatching(false);
 }
 
+void ChipLogic::OnDestroy() {
+  SetMatching(false);
+}
+
 bool ChipLogic::OnMessage(std::string_view name) {
   if (name == "DestroyChipFunction") {
     StartRoutine(DestroyChipFunction());

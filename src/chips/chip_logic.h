@@ -20,6 +20,8 @@ class ChipLogic : public Component {
 
   void Awake() override;
   void OnDisable() override;
+  // Gives the matching count back, so what is left for the destructor is memory.
+  void OnDestroy() override;
   bool OnMessage(std::string_view name) override;
 
   // The destruction routine, started at once by the message "DestroyChipFunction".

@@ -15,6 +15,7 @@ class SimpleChip : public ChipLogic {
   void Awake() override;
   void OnDisable() override;
   Routine DestroyChipFunction() override;
+  const std::type_info* releasedLaterType() const override { return &typeid(SimpleChip); }
 
  private:
   Routine FlyToTarget(GameObject& target);

@@ -23,6 +23,7 @@ void SugarChip::Awake() {
 }
 
 void SugarChip::OnDestroy() {
+  ChipLogic::OnDestroy();
   SetLive(false);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/ref.h"
@@ -78,6 +79,11 @@ class Component : public Object {
   virtual void OnApplicationQuit() {}
   // Answers a message sent by name; returns false for names it does not know.
   virtual bool OnMessage(std::string_view /*name*/) { return false; }
+  // A class whose destructor only gives memory back (all the game sees of its
+  // end done by OnDisable and OnDestroy) answers its own exact type, and its
+  // dead may then be released some frames later; a class derived from it
+  // answers for itself.
+  virtual const std::type_info* releasedLaterType() const { return nullptr; }
 
  protected:
   // For a component whose Update reads memory outside its own object: the

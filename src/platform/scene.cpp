@@ -11,8 +11,11 @@
 
 namespace {
 // Only these very classes, not what derives from them: their members are
-// memory and a registration the registry's readers pass over once dead.
-bool ReleasedLater(const std::type_info& type) {
+// memory and a registration the registry's readers pass over once dead. A
+// class of a higher layer vouches for itself alike.
+bool ReleasedLater(const Component& component, const std::type_info& type) {
+  if (const std::type_info* vouched = component.releasedLaterType(); vouched && *vouched == type)
+    return true;
   return type == typeid(Animation) || type == typeid(SpriteRenderer) ||
          type == typeid(ParticleSystem);
 }
@@ -35,6 +38,8 @@ void Scene::TearDown() {
   componentGraveyard_.clear();
   lateReleases_.clear();
   lateReleased_ = 0;
+  lateObjects_.clear();
+  lateObjectsReleased_ = 0;
   onTearDown.Invoke();
 }
 
@@ -94,7 +99,7 @@ void Scene::Register(Component* component, size_t classNumber) {
     auto& kinds = classes_[typeid(*component)];
     if (!kinds) {
       kinds = std::make_unique<ComponentKinds>();
-      kinds->releasedLater = ReleasedLater(typeid(*component));
+      kinds->releasedLater = ReleasedLater(*component, typeid(*component));
     }
     known = kinds.get();
   }
@@ -403,18 +408,29 @@ void Scene::PutAsideLateReleases(std::vector<std::unique_ptr<Component>>& compon
   if (any) std::erase(components, nullptr);
 }
 
+namespace {
+// Runs the destructors of up to `count` more of `list`, oldest first from
+// `released` on. The released front is dropped once it is most of the list, so
+// a long run of blasts does not grow it.
+template <class T>
+void ReleaseOldest(std::vector<std::unique_ptr<T>>& list, size_t& released, size_t count) {
+  const size_t until = std::min(list.size(), released + count);
+  for (; released < until; ++released) list[released].reset();
+  if (released == list.size() || released * 2 > list.size()) {
+    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(released));
+    released = 0;
+  }
+}
+}  // namespace
+
 void Scene::ReleaseGraveyard() {
   // Those that waited go first, a bounded number; this frame's dead join the end.
-  const size_t until = std::min(lateReleases_.size(), lateReleased_ + kLateReleasesPerFrame);
-  for (; lateReleased_ < until; ++lateReleased_) lateReleases_[lateReleased_].reset();
-  // The released front is dropped once it is most of the list, so a long run of
-  // blasts does not grow it.
-  if (lateReleased_ == lateReleases_.size() || lateReleased_ * 2 > lateReleases_.size()) {
-    lateReleases_.erase(lateReleases_.begin(),
-                        lateReleases_.begin() + static_cast<std::ptrdiff_t>(lateReleased_));
-    lateReleased_ = 0;
+  ReleaseOldest(lateReleases_, lateReleased_, kLateReleasesPerFrame);
+  ReleaseOldest(lateObjects_, lateObjectsReleased_, kLateReleasesPerFrame);
+  for (auto& o : graveyard_) {
+    PutAsideLateReleases(o->components_);
+    if (o->components_.empty()) lateObjects_.push_back(std::move(o));
   }
-  for (auto& o : graveyard_) PutAsideLateReleases(o->components_);
   PutAsideLateReleases(componentGraveyard_);
   graveyard_.clear();
   componentGraveyard_.clear();

@@ -37,8 +37,9 @@ class Scene {
 
   Engine& engine() const { return *engine_; }
 
-  // Dead components of the plain engine classes (pictures, particles,
-  // animation players) whose destructors a frame runs, at most, besides its own dead.
+  // Dead components of the classes that only give memory back (pictures,
+  // particles, animation players, chips), and dead objects made only of such,
+  // whose destructors a frame runs, at most, of each, besides its own dead.
   static constexpr size_t kLateReleasesPerFrame = 24;
 
   // Raised once when the scene is torn down with its engine, after every
@@ -171,10 +172,10 @@ class Scene {
   void RunFrameHook(const std::vector<Component*>& list, void (Component::*hook)());
   void Tear(GameObject* object);
   void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
-  // Runs the destructors of the frame's dead. Those of the few plain engine
-  // classes that only give memory back wait, and at most a few of those are
-  // released per frame: a blast's frame does not also pay for the memory of
-  // the hundreds of objects it ended.
+  // Runs the destructors of the frame's dead. Those of the classes that only
+  // give memory back wait (and an object whose every component waits), and at
+  // most a few of those are released per frame: a blast's frame does not also
+  // pay for the memory of the hundreds of objects it ended.
   void ReleaseGraveyard();
   // Moves the components of `o` that may be released later to `lateReleases_`.
   void PutAsideLateReleases(std::vector<std::unique_ptr<Component>>& components);
@@ -239,5 +240,8 @@ class Scene {
   // Dead components whose destructors wait, oldest first from `lateReleased_` on.
   std::vector<std::unique_ptr<Component>> lateReleases_;
   size_t lateReleased_ = 0;
+  // Dead objects all of whose components wait: an object's own members are memory only.
+  std::vector<std::unique_ptr<GameObject>> lateObjects_;
+  size_t lateObjectsReleased_ = 0;
   bool tornDown_ = false;
 };

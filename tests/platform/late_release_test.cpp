@@ -9,21 +9,10 @@
 #include "platform/render_registry.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
+#include "support/counts_destruction.h"
 #include "support/engine_fixture.h"
 
 namespace {
-
-// Counts its destructions: a class of the game's own may do more there than
-// give memory back, so it must not be kept past its frame like the plain ones.
-template <class Base>
-class CountsDestruction : public Base {
- public:
-  explicit CountsDestruction(int* destroyed) : destroyed_(destroyed) {}
-  ~CountsDestruction() override { ++*destroyed_; }
-
- private:
-  int* destroyed_;
-};
 
 class LateRelease : public EngineTest {
  protected:
