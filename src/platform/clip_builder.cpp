@@ -1,8 +1,9 @@
 #include "platform/clip_builder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+
+#include "platform/math.h"
 
 ClipBuilder::ClipBuilder(std::string name) {
   clip_.name = std::move(name);
@@ -59,8 +60,7 @@ std::shared_ptr<const AnimationClip> ClipBuilder::Build() {
         std::equal(curve.keys.begin(), curve.keys.end(), before.keys.begin(), before.keys.end(),
                    [](const Keyframe& a, const Keyframe& b) {
                      // Bit for bit: -0 and 0 are equal but pose differently.
-                     return std::bit_cast<uint32_t>(a.time) == std::bit_cast<uint32_t>(b.time) &&
-                            std::bit_cast<uint32_t>(a.value) == std::bit_cast<uint32_t>(b.value);
+                     return FloatBits<2>::Of(a.time, a.value) == FloatBits<2>::Of(b.time, b.value);
                    });
   }
   float last = 0;
