@@ -93,17 +93,13 @@ void Scene::KindIndex::CloseGaps(const std::vector<Component*>& registered) {
 void Scene::Register(Component* component, size_t classNumber) {
   component->sceneSlot_ = components_.size();
   components_.push_back(component);
-  if (classNumber >= classesByNumber_.size()) classesByNumber_.resize(classNumber + 1, nullptr);
-  ComponentKinds*& known = classesByNumber_[classNumber];
-  if (!known) {
-    auto& kinds = classes_[typeid(*component)];
-    if (!kinds) {
-      kinds = std::make_unique<ComponentKinds>();
-      kinds->releasedLater = ReleasedLater(*component, typeid(*component));
-    }
-    known = kinds.get();
+  if (classNumber >= classes_.size()) classes_.resize(classNumber + 1);
+  std::unique_ptr<ComponentKinds>& kinds = classes_[classNumber];
+  if (!kinds) {
+    kinds = std::make_unique<ComponentKinds>();
+    kinds->releasedLater = ReleasedLater(*component, typeid(*component));
   }
-  component->kinds_ = known;
+  component->kinds_ = kinds.get();
   for (size_t number : KindsOf(component)) kindOrder_[number]->Add(component);
   if (component->wantsUpdate_) {
     component->updateSlot_ = updaters_.size();

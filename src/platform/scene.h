@@ -203,9 +203,10 @@ class Scene {
   std::vector<Component*> components_;
   mutable std::unordered_map<std::type_index, KindIndex> kinds_;
   mutable std::vector<KindIndex*> kindOrder_;  // kinds_ by number
-  // By concrete class; never shrinks while the scene lives, as components point into it.
-  std::unordered_map<std::type_index, std::unique_ptr<ComponentKinds>> classes_;
-  std::vector<ComponentKinds*> classesByNumber_;  // classes_ by GameObject::ClassNumber
+  // By concrete class, under its GameObject::ClassNumber (every component is
+  // added as its very class); never shrinks while the scene lives, as
+  // components point into it.
+  std::vector<std::unique_ptr<ComponentKinds>> classes_;
   // The components with their own Update, in creation order; only the awake
   // ones are called. A sleeper costs the walk a flag read, not a visit.
   std::vector<Updater> updaters_;
